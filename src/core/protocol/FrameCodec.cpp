@@ -1,0 +1,171 @@
+#include "FrameCodec.h"
+
+namespace FrameCodec {
+namespace {
+
+constexpr quint32 kSumOffset = 0x5555;
+
+int nibble(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+bool usesTextMarker(const QString &frameText)
+{
+    const QStringRef code = frameText.midRef(kCodePos, 4);
+    return code == QLatin1String("0203") || code == QLatin1String("3302");
+}
+
+const char kHexDigits[] = "0123456789abcdef";
+const char kUpperHexDigits[] = "0123456789ABCDEF";
+
+} // namespace
+
+quint32 requestSum(const QString &frameText)
+{
+    const int len = frameText.size();
+    if (len < 5)
+        return kSumOffset;
+    const bool marker = usesTextMarker(frameText);
+    quint32 sum = 0;
+    for (int i = 4; i < len; i += 2) {
+        const int hi = nibble(frameText.at(i));
+        if (i + 1 >= len) {
+            // A dangling last character counts as a one-digit number.
+            if (hi >= 0)
+                sum += quint32(hi);
+            break;
+        }
+        const int lo = nibble(frameText.at(i + 1));
+        if (hi >= 0 && lo >= 0)
+            sum += quint32(hi * 16 + lo);
+        else if (marker && frameText.at(i) == QLatin1Char('\\') && frameText.at(i + 1) == QLatin1Char('u'))
+            sum += 0xEF;
+        // Any other non-hex pair is worth nothing.
+    }
+    return sum + kSumOffset;
+}
+
+QString sumToText(quint32 sum)
+{
+    sum &= 0xFFFFFF;
+    return hexByte(int(sum & 0xFF)) + hexByte(int((sum >> 8) & 0xFF)) + hexByte(int((sum >> 16) & 0xFF));
+}
+
+QString checksumText(const QString &frameText)
+{
+    return sumToText(requestSum(frameText));
+}
+
+QByteArray textToBytes(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size() / 2);
+    int pending = 0;
+    bool havePending = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char(' '))
+            continue;
+        const int v = nibble(c);
+        if (!havePending) {
+            pending = v;
+            havePending = true;
+        } else {
+            out.append(char((pending * 16 + v) & 0xFF));
+            havePending = false;
+        }
+    }
+    return out;
+}
+
+QString bytesToText(const QByteArray &bytes)
+{
+    QString out(bytes.size() * 2, Qt::Uninitialized);
+    QChar *d = out.data();
+    for (char b : bytes) {
+        const auto u = uchar(b);
+        *d++ = QLatin1Char(kHexDigits[u >> 4]);
+        *d++ = QLatin1Char(kHexDigits[u & 0xF]);
+    }
+    return out;
+}
+
+QString bytesToViewText(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size() * 3);
+    for (char b : bytes) {
+        const auto u = uchar(b);
+        out += QLatin1Char(kUpperHexDigits[u >> 4]);
+        out += QLatin1Char(kUpperHexDigits[u & 0xF]);
+        out += QLatin1Char(' ');
+    }
+    return out;
+}
+
+int lengthField(const QString &frameText)
+{
+    if (frameText.size() < kHeaderChars)
+        return -1;
+    bool okLo = false, okHi = false;
+    const int lo = frameText.midRef(kLengthPos, 2).toInt(&okLo, 16);
+    const int hi = frameText.midRef(kLengthPos + 2, 2).toInt(&okHi, 16);
+    if (!okLo || !okHi)
+        return -1;
+    return hi * 256 + lo;
+}
+
+bool replyChecksumOk(const QString &replyText, quint32 *computed, quint32 *received)
+{
+    const int n = lengthField(replyText);
+    if (n < 0 || replyText.size() < kHeaderChars + 2 * n + kChecksumChars)
+        return false;
+    const int end = kHeaderChars + 2 * n;
+    quint32 sum = kSumOffset;
+    for (int i = 4; i < end; i += 2) {
+        const int hi = nibble(replyText.at(i));
+        const int lo = nibble(replyText.at(i + 1));
+        if (hi < 0 || lo < 0)
+            return false;
+        sum += quint32(hi * 16 + lo);
+    }
+    sum &= 0xFFFFFF;
+    quint32 got = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int hi = nibble(replyText.at(end + 2 * k));
+        const int lo = nibble(replyText.at(end + 2 * k + 1));
+        if (hi < 0 || lo < 0)
+            return false;
+        got |= quint32(hi * 16 + lo) << (8 * k);
+    }
+    if (computed)
+        *computed = sum;
+    if (received)
+        *received = got;
+    return sum == got;
+}
+
+QString hexByte(int value)
+{
+    const auto u = uint(value) & 0xFF;
+    return QString(QLatin1Char(kHexDigits[u >> 4])) + QLatin1Char(kHexDigits[u & 0xF]);
+}
+
+QString le16(quint16 value)
+{
+    return hexByte(value & 0xFF) + hexByte(value >> 8);
+}
+
+QString le32(quint32 value)
+{
+    return le16(quint16(value & 0xFFFF)) + le16(quint16(value >> 16));
+}
+
+} // namespace FrameCodec
