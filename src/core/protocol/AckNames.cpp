@@ -41,7 +41,7 @@ const QStringList &all()
 QString name(int status)
 {
     if (status < 0 || status >= all().size())
-        return QStringLiteral("(NO DEFINITION)");
+        return QCoreApplication::translate("AckNames", "(NO DEFINITION)");
     return QCoreApplication::translate("AckNames", all().at(status).toLatin1().constData());
 }
 

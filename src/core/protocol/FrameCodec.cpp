@@ -114,12 +114,15 @@ int lengthField(const QString &frameText)
 {
     if (frameText.size() < kHeaderChars)
         return -1;
-    bool okLo = false, okHi = false;
-    const int lo = frameText.midRef(kLengthPos, 2).toInt(&okLo, 16);
-    const int hi = frameText.midRef(kLengthPos + 2, 2).toInt(&okHi, 16);
-    if (!okLo || !okHi)
-        return -1;
-    return hi * 256 + lo;
+    // Strict digits: QString::toInt would also take a sign or blanks from a garbled header.
+    int value = 0;
+    for (int k : {2, 3, 0, 1}) {
+        const int v = nibble(frameText.at(kLengthPos + k));
+        if (v < 0)
+            return -1;
+        value = value * 16 + v;
+    }
+    return value;
 }
 
 bool replyChecksumOk(const QString &replyText, quint32 *computed, quint32 *received)
@@ -169,3 +172,8 @@ QString le32(quint32 value)
 }
 
 } // namespace FrameCodec
+
+QString ByteArray2String(const QByteArray &bytes)
+{
+    return FrameCodec::bytesToText(bytes);
+}

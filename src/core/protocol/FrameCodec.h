@@ -49,3 +49,6 @@ QString le32(quint32 value);
 QString hexByte(int value);
 
 } // namespace FrameCodec
+
+// The name the rest of the system calls the byte-to-text conversion by.
+QString ByteArray2String(const QByteArray &bytes);

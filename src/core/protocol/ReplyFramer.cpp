@@ -14,7 +14,9 @@ ReplyFields ReplyFields::split(const QString &t)
     f.direction = t.mid(kDirectionPos, 2);
     f.address = t.mid(kAddressPos, 8);
     f.length = t.mid(kLengthPos, 4);
-    f.dataLength = qMax(0, lengthField(t));
+    const int n = lengthField(t);
+    f.dataLength = qMax(0, n);
+    f.complete = n >= 0 && t.size() >= kHeaderChars + 2 * n + kChecksumChars;
     f.data = t.mid(kDataPos, 2 * f.dataLength);
     f.checksum = t.mid(kDataPos + 2 * f.dataLength, kChecksumChars);
     return f;

@@ -8,6 +8,8 @@ struct ReplyFields
 {
     QString head, status, code, source, board, direction, address, length, data, checksum;
     int dataLength = 0;
+    // False when the text is shorter than its length field announces (or the field is garbled).
+    bool complete = false;
 
     static ReplyFields split(const QString &replyText);
     bool isRead() const { return direction == QLatin1String("00"); }

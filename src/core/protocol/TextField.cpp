@@ -1,13 +1,28 @@
 #include "TextField.h"
 
-#include <cctype>
-
 namespace TextField {
+namespace {
+
+int hexValue(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+constexpr int kGroupChars = 6; // "\u" + four hex digits
+
+} // namespace
 
 QString encode(const QString &text)
 {
     QString out;
-    out.reserve(text.size() * 6);
+    out.reserve(text.size() * kGroupChars);
     for (QChar c : text)
         out += QStringLiteral("\\u") + QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     return out;
@@ -15,22 +30,21 @@ QString encode(const QString &text)
 
 bool decode(const QString &field, QString &text)
 {
-    if (field.size() % 6 != 0)
+    if (field.size() % kGroupChars != 0)
         return false;
     QString out;
-    out.reserve(field.size() / 6);
-    for (int i = 0; i < field.size(); i += 6) {
+    out.reserve(field.size() / kGroupChars);
+    for (int i = 0; i < field.size(); i += kGroupChars) {
         if (field.at(i) != QLatin1Char('\\') || field.at(i + 1) != QLatin1Char('u'))
             return false;
-        const QStringRef digits = field.midRef(i + 2, 4);
-        for (QChar d : digits)
-            if (!isxdigit(d.toLatin1()))
+        ushort code = 0;
+        for (int k = 2; k < kGroupChars; ++k) {
+            const int v = hexValue(field.at(i + k));
+            if (v < 0)
                 return false;
-        bool ok = false;
-        const uint code = digits.toUInt(&ok, 16);
-        if (!ok)
-            return false;
-        out += QChar(ushort(code));
+            code = ushort(code * 16 + v);
+        }
+        out += QChar(code);
     }
     text = out;
     return true;
@@ -40,12 +54,19 @@ QString markersFromWire(const QString &hexText)
 {
     QString out;
     out.reserve(hexText.size());
-    for (int i = 0; i + 1 < hexText.size(); i += 2) {
+    int i = 0;
+    while (i + 1 < hexText.size()) {
         const QStringRef pair = hexText.midRef(i, 2);
-        if (pair.compare(QLatin1String("ef"), Qt::CaseInsensitive) == 0)
+        if (pair.compare(QLatin1String("ef"), Qt::CaseInsensitive) == 0) {
+            // The two bytes after a marker are the character itself and may be EF too
+            // (U+00EF, U+4EEF): copy them untouched instead of taking them for markers.
             out += QStringLiteral("\\u");
-        else
+            out += hexText.midRef(i + 2, 4);
+            i += kGroupChars;
+        } else {
             out += pair;
+            i += 2;
+        }
     }
     return out;
 }

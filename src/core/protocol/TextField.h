@@ -8,6 +8,7 @@ namespace TextField {
 QString encode(const QString &text);
 // Decodes a sequence of "\uXXXX" groups; false (text untouched) when malformed.
 bool decode(const QString &field, QString &text);
-// Reply data text (hex) with every byte "ef" turned back into "\u".
+// Reply data text (hex) with every marker byte "ef" turned back into "\u"; the two
+// bytes that follow a marker are the character and are copied as they are.
 QString markersFromWire(const QString &hexText);
 } // namespace TextField
