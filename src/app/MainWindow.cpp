@@ -1,0 +1,232 @@
+#include "MainWindow.h"
+
+#include "maker/MenuBar.h"
+#include "MenuBarDialog.h"
+#include "ProgramLauncher.h"
+#include "maker/QtGui.h"
+#include "StatusBarDialog.h"
+#include "common/Dialogs.h"
+#include "common/PlaceholderPage.h"
+#include "protocol/FrameCodec.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaEnum>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+const char *const MainWindow::kVersionText = "TarvoKRM Plenar V1.0.0.13";
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), m_dialogs(std::make_unique<Dialogs>()), m_launcher(std::make_unique<ProgramLauncher>())
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("TarvoKRM"));
+    qApp->setStyleSheet(QtGui().readSkin());
+    connect(m_launcher.get(), &ProgramLauncher::failedToStart, this, [this](const QString &program, const QString &why) {
+        m_dialogs->warning(this, tr("警告"), tr("无法启动程序“%1”：%2").arg(program, why));
+    });
+
+    auto *central = new QWidget(this);
+    auto *outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *top = new QWidget(central);
+    top->setObjectName(QStringLiteral("widgetTopBar"));
+    auto *topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(8, 4, 8, 4);
+    m_menuBar = new MenuBar(top);
+    m_version = new QLabel(QString::fromLatin1(kVersionText), top);
+    m_version->setObjectName(QStringLiteral("labelVersion"));
+    topLayout->addWidget(m_menuBar, 1);
+    topLayout->addWidget(m_version);
+    outer->addWidget(top);
+
+    m_title = new QLabel(central);
+    m_title->setObjectName(QStringLiteral("labelTitle"));
+    outer->addWidget(m_title);
+
+    auto *middle = new QHBoxLayout;
+    m_menuBarDialog = new MenuBarDialog(central);
+    middle->addWidget(m_menuBarDialog);
+    m_scroll = new QScrollArea(central);
+    m_scroll->setObjectName(QStringLiteral("scrollAreaPages"));
+    m_scroll->setWidgetResizable(true);
+    m_stack = new QStackedWidget;
+    m_stack->setObjectName(QStringLiteral("stackedWidgetPages"));
+    m_scroll->setWidget(m_stack);
+    middle->addWidget(m_scroll, 1);
+    outer->addLayout(middle, 1);
+
+    m_statusBar = new StatusBarDialog(central);
+    outer->addWidget(m_statusBar);
+    setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+
+    buildMenus();
+    buildPages();
+    buildActions();
+
+    connect(m_menuBar, &MenuBar::ClickedMenu, this, qOverload<int, int, int>(&MainWindow::SlotClickedMenu));
+    connect(m_menuBarDialog, &MenuBarDialog::SendClickedMenu, this, qOverload<int>(&MainWindow::SlotClickedMenu));
+    connect(m_statusBar, &StatusBarDialog::SysReConnect, this, &MainWindow::on_action_Reconnect_triggered);
+    connect(m_statusBar, &StatusBarDialog::ChkDebugMode, this, &MainWindow::SlotChkDebugMode);
+    connect(this, &MainWindow::CloseDebugMode, m_statusBar, &StatusBarDialog::CloseDebugMode);
+
+    showPage(Page::System);
+    m_statusBar->setConnectText(tr("等待系统连接"));
+    m_statusBar->setStatusLabel(tr("正在连接"));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
+{
+    m_dialogs = std::move(dialogs);
+}
+
+void MainWindow::setLauncher(std::unique_ptr<ProgramLauncher> launcher)
+{
+    m_launcher = std::move(launcher);
+    connect(m_launcher.get(), &ProgramLauncher::failedToStart, this, [this](const QString &program, const QString &why) {
+        m_dialogs->warning(this, tr("警告"), tr("无法启动程序“%1”：%2").arg(program, why));
+    });
+}
+
+void MainWindow::buildMenus()
+{
+    m_menuBar->setEntries({
+        {tr("系统"), {tr("重新连接"), tr("串口设置")}},
+        {tr("配置"), {tr("显示屏连接"), tr("显示屏配置"), tr("显示屏调节"), tr("亮暗线调节"), tr("校正配置")}},
+        {tr("工具"), {tr("预存画面"), tr("硬件信息"), tr("FPGA程序升级"), tr("MCU程序升级")}},
+        {tr("插件"), {tr("测试工具"), tr("计算器")}},
+        {tr("用户"), {tr("用户登录")}},
+        {tr("语言"), {tr("中文"), tr("英文")}},
+        {tr("帮助"), {tr("用户文档"), tr("指令查看"), tr("调试模式"), tr("查看位置")}},
+        {tr("退出"), {}},
+    });
+    rebuildScreenConnectChildren();
+}
+
+void MainWindow::rebuildScreenConnectChildren()
+{
+    const QString second = m_prodType == PROD_TYPE_HDMI ? tr("板卡") : tr("接收卡");
+    m_menuBar->setChildren(1, 0, {tr("发送卡"), second});
+    m_menuBarDialog->setScreenConnectTexts(tr("发送卡"), second);
+}
+
+QWidget *MainWindow::buildSystemPage()
+{
+    auto *pageWidget = new QWidget;
+    auto *layout = new QVBoxLayout(pageWidget);
+    auto *heading = new QLabel(tr("系统"), pageWidget);
+    layout->addWidget(heading);
+    const struct {
+        const char *name;
+        QString text;
+        void (MainWindow::*slot)();
+    } buttons[] = {
+        {"pushButton_SystemConnect", tr("系统连接"), &MainWindow::on_pushButton_SystemConnect_clicked},
+        {"pushButton_DataManage", tr("数据包管理"), &MainWindow::on_pushButton_DataManage_clicked},
+        {"pushButton_ScreenConfig", tr("显示屏配置"), &MainWindow::on_pushButton_ScreenConfig_clicked},
+        {"pushButton_ScreenAdjust", tr("显示屏调节"), &MainWindow::on_pushButton_ScreenAdjust_clicked},
+        {"pushButton_ScreenCal", tr("校正配置"), &MainWindow::on_pushButton_ScreenCal_clicked},
+    };
+    auto *row = new QHBoxLayout;
+    for (const auto &b : buttons) {
+        auto *button = new QPushButton(b.text, pageWidget);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setMinimumSize(140, 90);
+        connect(button, &QPushButton::clicked, this, b.slot);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    return pageWidget;
+}
+
+void MainWindow::addPage(Page p, QWidget *w)
+{
+    w->setObjectName(w->objectName().isEmpty() ? QString::fromLatin1(QMetaEnum::fromType<Page>().valueToKey(int(p)))
+                                               : w->objectName());
+    m_pages.insert(p, w);
+    m_stack->addWidget(w);
+}
+
+void MainWindow::buildPages()
+{
+    addPage(Page::System, buildSystemPage());
+    addPage(Page::ScreenConnect, new PlaceholderPage(tr("显示屏连接")));
+    addPage(Page::DisplayConfig, new PlaceholderPage(tr("显示屏配置")));
+    addPage(Page::DisplayAdjust, new PlaceholderPage(tr("显示屏调节")));
+    addPage(Page::SeamAdjust, new PlaceholderPage(tr("亮暗线调节")));
+    addPage(Page::Calibration, new PlaceholderPage(tr("校正配置")));
+    addPage(Page::StoredImage, new PlaceholderPage(tr("预存画面")));
+    addPage(Page::HardwareInfo, new PlaceholderPage(tr("硬件信息")));
+    addPage(Page::FpgaUpgrade, new PlaceholderPage(tr("FPGA程序升级")));
+    addPage(Page::McuUpgrade, new PlaceholderPage(tr("MCU程序升级")));
+    addPage(Page::CommandView, new PlaceholderPage(tr("指令查看")));
+    addPage(Page::Factory, new PlaceholderPage(tr("出厂设置")));
+    addPage(Page::DeveloperOptions, new PlaceholderPage(tr("开发者选项")));
+    addPage(Page::DataPackage, new PlaceholderPage(tr("数据包管理")));
+}
+
+void MainWindow::buildActions()
+{
+    const struct {
+        const char *name;
+        QString text;
+        void (MainWindow::*slot)();
+    } actions[] = {
+        {"action_SerPortSet", tr("串口设置"), &MainWindow::on_action_SerPortSet_triggered},
+        {"action_Reconnect", tr("重新连接"), &MainWindow::on_action_Reconnect_triggered},
+        {"action_TestTool", tr("测试工具"), &MainWindow::on_action_TestTool_triggered},
+        {"action_Counter", tr("计算器"), &MainWindow::on_action_Counter_triggered},
+        {"action_DebugMode", tr("调试模式"), &MainWindow::on_action_DebugMode_triggered},
+        {"action_FactoryMode", tr("工厂模式"), &MainWindow::on_action_FactoryMode_triggered},
+        {"action_DisplayAdjust", tr("显示屏调节"), &MainWindow::on_action_DisplayAdjust_triggered},
+        {"action_FPGAUpgrade", tr("FPGA程序升级"), &MainWindow::on_action_FPGAUpgrade_triggered},
+        {"action_MCUUpgrade", tr("MCU程序升级"), &MainWindow::on_action_MCUUpgrade_triggered},
+        {"action_Calibration", tr("校正配置"), &MainWindow::on_action_Calibration_triggered},
+        {"action_MultiscreenManagement", tr("多屏组合"), &MainWindow::on_action_MultiscreenManagement_triggered},
+        {"action_StoredImage", tr("预存画面"), &MainWindow::on_action_StoredImage_triggered},
+        {"actionIoDetail", tr("指令查看"), &MainWindow::on_actionIoDetail_triggered},
+        {"action_LedConfig", tr("显示屏配置"), &MainWindow::on_action_LedConfig_triggered},
+    };
+    for (const auto &a : actions) {
+        auto *action = new QAction(a.text, this);
+        action->setObjectName(QString::fromLatin1(a.name));
+        connect(action, &QAction::triggered, this, a.slot);
+        addAction(action);
+    }
+}
+
+MainWindow::Page MainWindow::currentPage() const
+{
+    return m_pages.key(m_stack->currentWidget(), Page::System);
+}
+
+QString MainWindow::titleText() const
+{
+    return m_title->text();
+}
+
+void MainWindow::showPage(Page p)
+{
+    if (QWidget *w = m_pages.value(p))
+        m_stack->setCurrentWidget(w);
+}
+
+QString MainWindow::ByteArray2String(const QByteArray &bytes) const
+{
+    return FrameCodec::bytesToText(bytes);
+}

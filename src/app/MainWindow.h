@@ -1,0 +1,148 @@
+#pragma once
+
+#include "model/ProdType.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QStringList>
+
+#include <memory>
+
+class Dialogs;
+class MenuBar;
+class MenuBarDialog;
+class QLabel;
+class QScrollArea;
+class QStackedWidget;
+class StatusBarDialog;
+class ProgramLauncher;
+
+// The one top-level window: menu bar, page stack, status strip. It wires pages, links and the
+// command engine together and holds no protocol logic itself.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    enum class Page {
+        System, ScreenConnect, DisplayConfig, DisplayAdjust, SeamAdjust, Calibration, StoredImage,
+        HardwareInfo, FpgaUpgrade, McuUpgrade, CommandView, Factory, DeveloperOptions, DataPackage,
+    };
+    Q_ENUM(Page)
+
+    static const char *const kVersionText;
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Message boxes and prompts; tests install scripted ones.
+    void setDialogs(std::unique_ptr<Dialogs> dialogs);
+    Dialogs &dialogs() const { return *m_dialogs; }
+    void setLauncher(std::unique_ptr<ProgramLauncher> launcher);
+
+    Page currentPage() const;
+    QWidget *page(Page p) const { return m_pages.value(p); }
+    QString titleText() const;
+    MenuBar *menuBar() const { return m_menuBar; }
+    StatusBarDialog *statusBarDialog() const { return m_statusBar; }
+    MenuBarDialog *menuBarDialog() const { return m_menuBarDialog; }
+    PROD_TYPE prodType() const { return m_prodType; }
+    bool developerMode() const { return m_developerMode; }
+    bool factoryMode() const { return m_factoryMode; }
+
+public slots:
+    void SlotClickedMenu(int MainMenuIndex, int SubMenuIndex, int ChildMenuIndex);
+    void SlotClickedMenu(int MainMenuIndex);
+    void SlotSetProdType(PROD_TYPE ProdType);
+    void SlotSetTitle(int type);
+    void SlotChkDebugMode(bool checked);
+    void SlotFirmwareUpgrade(int type);
+    QString ByteArray2String(const QByteArray &bytes) const;
+
+    void on_action_SerPortSet_triggered();
+    void on_action_Reconnect_triggered();
+    void on_action_TestTool_triggered();
+    void on_action_Counter_triggered();
+    void on_action_DebugMode_triggered();
+    void on_action_FactoryMode_triggered();
+    void on_action_DisplayAdjust_triggered();
+    void on_action_FPGAUpgrade_triggered();
+    void on_action_MCUUpgrade_triggered();
+    void on_action_Calibration_triggered();
+    void on_action_MultiscreenManagement_triggered();
+    void on_action_StoredImage_triggered();
+    void on_actionIoDetail_triggered();
+    void on_action_LedConfig_triggered();
+    void on_pushButton_SystemConnect_clicked();
+    void on_pushButton_DataManage_clicked();
+    void on_pushButton_ScreenConfig_clicked();
+    void on_pushButton_ScreenAdjust_clicked();
+    void on_pushButton_ScreenCal_clicked();
+
+signals:
+    void SetWizardMode();
+    void SetTabMode();
+    void SetChildDlgMode(int TabIndex);
+    void SetReConnectBtnEnable(bool enable);
+    void TcpGetValue(QString ValType);
+    void TcpSendBright(int value);
+    void TcpSendGamma(int value);
+    void ProdPar(QString data);
+    void TcpOpenGammaAdjDlg(int value);
+    void ReadFromHardware(QString SerialNumber, int Value);
+    void ReadFromHardware(QString SerialNumber, QStringList DataList);
+    void SetProdType(PROD_TYPE type);
+    void SetDisplayMenu(int MainClickedIndex, int SubClickedIndex, int ChildClickedIndex);
+    void setModuleChip(int ModuleChip);
+    void closeDialog();
+    void DisplayPara(QString serialNumber, QString Para);
+    void ReadScrConnectFromHardware(int DesAddr, QString serialNumber, int Data);
+    void ReadScrConnectFromHardwareForDevelopOpt(int DesAddr, QString serialNumber, long Data);
+    void updateProdTypeUI();
+    void CloseDebugMode();
+    void SetBoxPara(int a, int b);
+    void ResetPara();
+    void updateMCUFirmware(QString path);
+    void updateFPGAFirmware(QString path);
+    void updateDisplayAdjust(int a, int b, int c, float d, int e);
+    void updateCustomGamma(int a, int b, int c, int d, int e, int f, float g, QStringList list);
+    void updateAdjustSwitch(bool a, bool b);
+    void SetBoxID(int id);
+
+    // A language change: the start-up sequence runs again with the other catalogues.
+    void restartRequested();
+    // The factory, debug or developer mode was entered after a correct password.
+    void modeEntered(QString mode);
+
+private:
+    void buildMenus();
+    void buildPages();
+    void buildActions();
+    QWidget *buildSystemPage();
+    void addPage(Page p, QWidget *w);
+    void showPage(Page p);
+    void rebuildScreenConnectChildren();
+    void resetScrollAndGeometry();
+    void startProgram(const QString &name);
+    void openUserManual();
+    void chooseLanguage(bool english);
+    bool askPassword(const QString &title, bool *cancelled = nullptr);
+    void enterFactoryMode();
+    void enterDebugMode();
+    void enterDeveloperMode();
+
+    std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<ProgramLauncher> m_launcher;
+    MenuBar *m_menuBar = nullptr;
+    MenuBarDialog *m_menuBarDialog = nullptr;
+    StatusBarDialog *m_statusBar = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_version = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QMap<Page, QWidget *> m_pages;
+    QWidget *m_debugInfo = nullptr;
+    PROD_TYPE m_prodType = PROD_TYPE_HDMI;
+    bool m_developerMode = false;
+    bool m_factoryMode = false;
+    QRect m_pageGeometry;
+};

@@ -1,0 +1,346 @@
+// Menu dispatch, password-guarded modes, language and plug-in programs of the main window.
+#include "MainWindow.h"
+
+#include "maker/MenuBar.h"
+#include "ProgramLauncher.h"
+#include "StatusBarDialog.h"
+#include "common/Dialogs.h"
+#include "settings/AppPaths.h"
+#include "settings/AppSettings.h"
+#include "settings/PasswordSetting.h"
+#include "settings/TranslatorSet.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcApp, "krm.app", QtWarningMsg)
+
+void MainWindow::resetScrollAndGeometry()
+{
+    m_scroll->horizontalScrollBar()->setValue(0);
+    m_scroll->verticalScrollBar()->setValue(0);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_pageGeometry = screen->availableGeometry();
+}
+
+void MainWindow::SlotClickedMenu(int MainMenuIndex, int SubMenuIndex, int ChildMenuIndex)
+{
+    resetScrollAndGeometry();
+    qCDebug(lcApp) << "MainMenuIndex:" << MainMenuIndex << "SubMenuIndex:" << SubMenuIndex;
+    m_title->setText(m_menuBar->itemText(MainMenuIndex, SubMenuIndex, ChildMenuIndex));
+    m_menuBar->select(MainMenuIndex);
+    emit SetDisplayMenu(MainMenuIndex, SubMenuIndex, ChildMenuIndex);
+
+    switch (MainMenuIndex) {
+    case 0:
+        showPage(Page::System);
+        if (SubMenuIndex == 0)
+            on_action_Reconnect_triggered();
+        else if (SubMenuIndex == 1)
+            on_action_SerPortSet_triggered();
+        break;
+    case 1: {
+        static const Page configPages[] = {Page::ScreenConnect, Page::DisplayConfig, Page::DisplayAdjust,
+                                           Page::SeamAdjust, Page::Calibration};
+        if (SubMenuIndex < 0 || SubMenuIndex > 4)
+            break;
+        showPage(configPages[SubMenuIndex]);
+        if (SubMenuIndex == 0 && ChildMenuIndex > 0)
+            emit SetChildDlgMode(ChildMenuIndex);
+        break;
+    }
+    case 2: {
+        static const Page toolPages[] = {Page::StoredImage, Page::HardwareInfo, Page::FpgaUpgrade, Page::McuUpgrade};
+        if (SubMenuIndex >= 0 && SubMenuIndex <= 3)
+            showPage(toolPages[SubMenuIndex]);
+        break;
+    }
+    case 3:
+        if (SubMenuIndex == 0)
+            startProgram(QStringLiteral("TestTool.exe"));
+        else if (SubMenuIndex == 1)
+            startProgram(QStringLiteral("calc"));
+        break;
+    case 4:
+        break; // user login has no action
+    case 5:
+        if (SubMenuIndex == 0 || SubMenuIndex == 1)
+            chooseLanguage(SubMenuIndex == 1);
+        break;
+    case 6:
+        if (SubMenuIndex == 0)
+            openUserManual();
+        else if (SubMenuIndex == 1)
+            showPage(Page::CommandView);
+        else if (SubMenuIndex == 2)
+            on_action_FactoryMode_triggered();
+        else if (SubMenuIndex == 3)
+            startProgram(QStringLiteral("ShowPos.exe"));
+        break;
+    case 7:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::SlotClickedMenu(int MainMenuIndex)
+{
+    resetScrollAndGeometry();
+    switch (MainMenuIndex) {
+    case 0:
+    case 1: {
+        const int child = MainMenuIndex + 1;
+        m_title->setText(m_menuBar->itemText(1, 0, child));
+        QWidget *screen = m_pages.value(Page::ScreenConnect);
+        screen->setFixedSize(744, 832);
+        showPage(Page::ScreenConnect);
+        emit SetChildDlgMode(child);
+        break;
+    }
+    case 2:
+        m_title->setText(m_menuBar->itemText(1, 1, 0));
+        showPage(Page::DisplayConfig);
+        break;
+    case 3:
+        m_title->setText(m_menuBar->itemText(1, 3, 0));
+        showPage(Page::SeamAdjust);
+        break;
+    case 4:
+        m_title->setText(m_menuBar->itemText(1, 2, 0));
+        showPage(Page::DisplayAdjust);
+        break;
+    case 5:
+        m_title->setText(m_menuBar->itemText(2, 1, 0));
+        showPage(Page::HardwareInfo);
+        break;
+    case 6:
+        startProgram(QStringLiteral("TestTool.exe"));
+        break;
+    case 7:
+        enterDeveloperMode();
+        break;
+    case 8:
+        openUserManual();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::SlotSetProdType(PROD_TYPE ProdType)
+{
+    m_prodType = ProdType;
+    emit SetProdType(ProdType);
+    qCDebug(lcApp) << "CrtProdType:" << int(ProdType);
+    SlotClickedMenu(0, -1, 0);
+    rebuildScreenConnectChildren();
+}
+
+void MainWindow::SlotSetTitle(int type)
+{
+    if (type == 0)
+        m_title->setText(tr("  接收卡"));
+    else if (type == 1)
+        m_title->setText(tr("  出厂设置"));
+}
+
+void MainWindow::SlotChkDebugMode(bool checked)
+{
+    qCDebug(lcApp) << "debug mode checked:" << checked;
+}
+
+void MainWindow::SlotFirmwareUpgrade(int type)
+{
+    // 0 MCU, 1 FPGA, as the hardware information page asks.
+    showPage(type == 0 ? Page::McuUpgrade : Page::FpgaUpgrade);
+}
+
+void MainWindow::startProgram(const QString &name)
+{
+    m_launcher->start(name);
+}
+
+void MainWindow::openUserManual()
+{
+    const QString path = AppPaths::userManualFile();
+    if (!QFileInfo::exists(path)) {
+        m_dialogs->warning(this, tr("警告"), tr("用户文档不存在！"));
+        return;
+    }
+    if (!m_launcher->open(path))
+        m_dialogs->warning(this, tr("警告"), tr("无法打开用户文档：%1").arg(QDir::toNativeSeparators(path)));
+}
+
+void MainWindow::chooseLanguage(bool english)
+{
+    if (Language::isEnglish() == english)
+        return; // the active language: nothing to do
+    Language::setEnglish(english);
+    AppSettings::setEnglishSelected(english);
+    emit restartRequested();
+    QCoreApplication::exit(Language::kRestartCode);
+}
+
+bool MainWindow::askPassword(const QString &title, bool *cancelled)
+{
+    bool ok = false;
+    const QString entered = m_dialogs->password(this, title, tr("请输入密码："), &ok);
+    if (cancelled)
+        *cancelled = !ok;
+    if (!ok)
+        return false;
+    if (PasswordSetting::verify(entered))
+        return true;
+    m_dialogs->warning(this, tr("警告"), tr("密码错误!"));
+    return false;
+}
+
+void MainWindow::on_action_FactoryMode_triggered()
+{
+    if (askPassword(tr("进入工厂模式")))
+        enterFactoryMode();
+}
+
+void MainWindow::enterFactoryMode()
+{
+    m_factoryMode = true;
+    showPage(Page::Factory);
+    m_statusBar->SetFactoryMode();
+    emit modeEntered(QStringLiteral("factory"));
+}
+
+void MainWindow::on_action_DebugMode_triggered()
+{
+    if (askPassword(tr("进入工厂模式")))
+        enterDebugMode();
+}
+
+void MainWindow::enterDebugMode()
+{
+    m_statusBar->SetDebugMode();
+    if (!m_debugInfo) {
+        auto *dlg = new QDialog(this);
+        dlg->setObjectName(QStringLiteral("DebugInfoDialog"));
+        dlg->setWindowTitle(tr("调试信息"));
+        auto *layout = new QVBoxLayout(dlg);
+        layout->addWidget(new QLabel(tr("调试信息"), dlg));
+        m_debugInfo = dlg;
+    }
+    m_debugInfo->show();
+    m_debugInfo->raise();
+    emit modeEntered(QStringLiteral("debug"));
+}
+
+void MainWindow::enterDeveloperMode()
+{
+    if (!m_developerMode) {
+        bool cancelled = false;
+        if (!askPassword(tr("进入开发者模式"), &cancelled)) {
+            if (cancelled)
+                m_dialogs->warning(this, tr("警告"), tr("进入开发者模式失败!"));
+            return;
+        }
+        m_developerMode = true;
+        emit modeEntered(QStringLiteral("developer"));
+    }
+    m_title->setText(tr("开发者选项"));
+    showPage(Page::DeveloperOptions);
+}
+
+void MainWindow::on_action_SerPortSet_triggered()
+{
+    showPage(Page::System);
+}
+
+void MainWindow::on_action_Reconnect_triggered()
+{
+    m_title->setText(tr("系统连接"));
+    m_statusBar->setConnectText(tr("正在连接。。。"));
+}
+
+void MainWindow::on_action_TestTool_triggered()
+{
+    startProgram(QStringLiteral("TestTool.exe"));
+}
+
+void MainWindow::on_action_Counter_triggered()
+{
+    startProgram(QStringLiteral("calc"));
+}
+
+void MainWindow::on_action_DisplayAdjust_triggered()
+{
+    showPage(Page::DisplayAdjust);
+}
+
+void MainWindow::on_action_FPGAUpgrade_triggered()
+{
+    showPage(Page::FpgaUpgrade);
+}
+
+void MainWindow::on_action_MCUUpgrade_triggered()
+{
+    showPage(Page::McuUpgrade);
+}
+
+void MainWindow::on_action_Calibration_triggered()
+{
+    showPage(Page::Calibration);
+}
+
+void MainWindow::on_action_MultiscreenManagement_triggered()
+{
+    showPage(Page::ScreenConnect);
+}
+
+void MainWindow::on_action_StoredImage_triggered()
+{
+    showPage(Page::StoredImage);
+}
+
+void MainWindow::on_actionIoDetail_triggered()
+{
+    showPage(Page::CommandView);
+}
+
+void MainWindow::on_action_LedConfig_triggered()
+{
+    showPage(Page::DisplayConfig);
+}
+
+void MainWindow::on_pushButton_SystemConnect_clicked()
+{
+    showPage(Page::System);
+    on_action_Reconnect_triggered();
+}
+
+void MainWindow::on_pushButton_DataManage_clicked()
+{
+    m_title->setText(tr("数据包管理"));
+    showPage(Page::DataPackage);
+}
+
+void MainWindow::on_pushButton_ScreenConfig_clicked()
+{
+    showPage(Page::DisplayConfig);
+}
+
+void MainWindow::on_pushButton_ScreenAdjust_clicked()
+{
+    showPage(Page::DisplayAdjust);
+}
+
+void MainWindow::on_pushButton_ScreenCal_clicked()
+{
+    showPage(Page::Calibration);
+}

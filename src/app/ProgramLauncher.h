@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Starts the plug-in programs by plain name (looked up by the system) without waiting for them.
+class ProgramLauncher : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual void start(const QString &program);
+    // Opens a document with the desktop's default handler.
+    virtual bool open(const QString &path);
+
+signals:
+    void failedToStart(QString program, QString reason);
+};
