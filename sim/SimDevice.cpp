@@ -1,0 +1,111 @@
+#include "SimDevice.h"
+
+#include "SimRequest.h"
+#include "SimStatus.h"
+
+namespace {
+
+const QString kCorrectionRow = QStringLiteral("3302");
+const QString kVersionRecord = QStringLiteral("0303");
+
+int imageSlot(FirmwareReceiver::Kind kind, FirmwareReceiver::Card card)
+{
+    return int(kind) * 2 + int(card);
+}
+
+QByteArray sized(const QByteArray &data, int length)
+{
+    return data.left(length).leftJustified(length, '\0');
+}
+
+} // namespace
+
+SimDevice::SimDevice(int number, const BoardIdentity &identity, int receivers)
+    : m_number(number), m_identity(identity), m_receivers(receivers)
+{
+}
+
+QByteArray SimDevice::key(const SimRequest &r, bool allReceivers)
+{
+    QByteArray k;
+    k.reserve(10);
+    k.append(char(r.reserved1));
+    k += allReceivers ? QByteArray(3, char(0xFF)) : r.receiver;
+    k += QByteArray::fromHex(r.code.toLatin1());
+    if (r.code == kCorrectionRow)
+        k += QByteArray(2, '\0') + r.address.mid(2, 2);
+    else
+        k += r.address;
+    return k;
+}
+
+void SimDevice::write(const SimRequest &r)
+{
+    const QByteArray k = key(r);
+    m_memory.insert(k, r.data);
+    if (m_codesAtSeveralKeys.contains(r.code))
+        return;
+    const auto it = m_onlyKeyOfCode.constFind(r.code);
+    if (it == m_onlyKeyOfCode.constEnd())
+        m_onlyKeyOfCode.insert(r.code, k);
+    else if (*it != k) {
+        m_onlyKeyOfCode.remove(r.code);
+        m_codesAtSeveralKeys.insert(r.code);
+    }
+}
+
+QByteArray SimDevice::read(const SimRequest &r, const RegisterDefaults::Context &context) const
+{
+    const int length = r.frame.size() >= 19 ? (uchar(r.frame.at(17)) | (uchar(r.frame.at(18)) << 8)) : 0;
+    if (r.code == kVersionRecord)
+        return sized(m_identity.record(), length);
+    auto it = m_memory.constFind(key(r));
+    if (it == m_memory.constEnd() && !r.toAllReceivers() && !r.toBoardItself())
+        it = m_memory.constFind(key(r, true));
+    if (it == m_memory.constEnd() && r.code != kCorrectionRow) {
+        const auto only = m_onlyKeyOfCode.constFind(r.code);
+        if (only != m_onlyKeyOfCode.constEnd())
+            it = m_memory.constFind(*only);
+    }
+    if (it != m_memory.constEnd())
+        return sized(*it, length);
+    return sized(RegisterDefaults::value(r.code, context), length);
+}
+
+SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults::Context &context)
+{
+    Answer a;
+    if (!r.isRead() && !r.isWrite()) {
+        a.status = SimStatus::kParameterErr;
+        a.note = QStringLiteral("direction byte %1 is neither read nor write").arg(r.direction, 2, 16, QLatin1Char('0'));
+        return a;
+    }
+    if (!r.toBoardItself()) {
+        const quint32 receiver = (uchar(r.receiver.at(0)) << 16) | (uchar(r.receiver.at(1)) << 8) | uchar(r.receiver.at(2));
+        const bool noCard = r.toAllReceivers() ? m_receivers == 0 : receiver > quint32(m_receivers);
+        if (noCard) {
+            // The sending card answers for a receiving card that does not exist.
+            a.status = SimStatus::kNextLevelTimeOut;
+            a.note = QStringLiteral("no receiving card %1 behind board %2").arg(QString::fromLatin1(r.receiver.toHex())).arg(m_number);
+            return a;
+        }
+    }
+    if (FirmwareReceiver::isUpgradeFrame(r)) {
+        a.upgrade = m_firmware.handle(r);
+        a.status = a.upgrade.status;
+        a.note = a.upgrade.note;
+        if (a.upgrade.completed)
+            m_images.insert(imageSlot(a.upgrade.kind, a.upgrade.card), a.upgrade.image);
+        return a;
+    }
+    if (r.isWrite())
+        write(r);
+    else
+        a.data = read(r, context);
+    return a;
+}
+
+QByteArray SimDevice::firmware(FirmwareReceiver::Kind kind, FirmwareReceiver::Card card) const
+{
+    return m_images.value(imageSlot(kind, card));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include "BoardIdentity.h"
+#include "FirmwareReceiver.h"
+#include "RegisterDefaults.h"
+
+struct SimRequest;
+
+// One board (sending card) with its receiving cards: register memory, the version and
+// cabinet record, and the program-upgrade receiver.
+//
+// Memory: a write stores its data under (output/card byte, receiver, code, address); a
+// read with the same key returns it, cut or zero-filled to the requested length. When the
+// exact key was never written: a single receiver falls back to what was written to all
+// receivers; then, if the code was written at exactly one place on this board, that value
+// is returned (a few read-back frames use another address than the write of the same
+// code); then the documented defaults; then zeros. Correction rows (3302) are keyed by the
+// row index alone, because the write and the read put different counts in front of it.
+class SimDevice
+{
+public:
+    SimDevice(int number, const BoardIdentity &identity, int receivers);
+
+    struct Answer
+    {
+        quint8 status = 0;
+        QByteArray data;
+        FirmwareReceiver::Outcome upgrade;
+        QString note;
+    };
+
+    Answer handle(const SimRequest &request, const RegisterDefaults::Context &context);
+
+    int number() const { return m_number; }
+    const BoardIdentity &identity() const { return m_identity; }
+    int receivers() const { return m_receivers; }
+    // The last complete image received for a target (empty when none).
+    QByteArray firmware(FirmwareReceiver::Kind kind, FirmwareReceiver::Card card) const;
+    // What a read of this exact frame would return, for tests and the log.
+    QByteArray read(const SimRequest &request, const RegisterDefaults::Context &context) const;
+
+private:
+    static QByteArray key(const SimRequest &request, bool allReceivers = false);
+    void write(const SimRequest &request);
+
+    int m_number;
+    BoardIdentity m_identity;
+    int m_receivers;
+    QHash<QByteArray, QByteArray> m_memory;
+    QHash<QString, QByteArray> m_onlyKeyOfCode;
+    QSet<QString> m_codesAtSeveralKeys;
+    FirmwareReceiver m_firmware;
+    QHash<int, QByteArray> m_images;
+};

@@ -1,0 +1,172 @@
+#include "SimSession.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include "BytePacer.h"
+#include "PtyTransport.h"
+#include "SimTransport.h"
+#include "TcpTransport.h"
+#include "protocol/FrameCodec.h"
+
+namespace {
+// A request that stops half-way is dropped after this long, as a UART's frame timer does,
+// so one garbled length field cannot swallow the frames after it.
+constexpr int kInterByteTimeoutMs = 1000;
+}
+
+SimSession::SimSession(const SimOptions &options, QObject *parent)
+    : QObject(parent), m_options(options), m_chain(options.chain), m_faults(options.seed)
+{
+    m_clock.start();
+    for (const QString &spec : options.faults) {
+        QString ignored; // already checked while parsing the options
+        m_faults.addRule(spec, &ignored);
+    }
+    m_inPacer = new BytePacer(options.baud, this);
+    m_outPacer = new BytePacer(options.baud, this);
+    connect(m_inPacer, &BytePacer::released, this, &SimSession::onBytes);
+    m_sendTimer.setSingleShot(true);
+    m_sendTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_sendTimer, &QTimer::timeout, this, &SimSession::sendDue);
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(kInterByteTimeoutMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, [this] {
+        if (m_framer.pendingBytes() > 0) {
+            m_log.note(QStringLiteral("incomplete request of %1 bytes dropped").arg(m_framer.pendingBytes()));
+            m_framer.reset();
+        }
+    });
+}
+
+SimSession::~SimSession() = default;
+
+bool SimSession::start(QString *error)
+{
+    if (!m_options.logPath.isEmpty() && !m_log.open(m_options.logPath, error))
+        return false;
+    if (!m_options.dumpDir.isEmpty() && !QDir().mkpath(m_options.dumpDir)) {
+        *error = QStringLiteral("cannot create the firmware folder %1").arg(m_options.dumpDir);
+        return false;
+    }
+    if (!m_options.ptyPath.isEmpty())
+        m_transport = std::make_unique<PtyTransport>(m_options.ptyPath);
+    else
+        m_transport = std::make_unique<TcpTransport>(m_options.connectHost, m_options.connectPort);
+    connect(m_transport.get(), &SimTransport::bytesReceived, m_inPacer, &BytePacer::push);
+    connect(m_transport.get(), &SimTransport::ready, this, &SimSession::onReady);
+    connect(m_transport.get(), &SimTransport::linkLost, this, &SimSession::onLinkLost);
+    connect(m_outPacer, &BytePacer::released, m_transport.get(), &SimTransport::write);
+    m_log.note(QStringLiteral("krmsim: %1 boards, product %2")
+                   .arg(m_chain.boardCount())
+                   .arg(m_options.chain.product == SimChain::Product::Hdmi ? "hdmi" : "bnc"));
+    return m_transport->start(error);
+}
+
+void SimSession::onReady(const QString &where)
+{
+    m_log.note(QStringLiteral("link ready: %1").arg(m_transport->description()));
+    if (m_announced)
+        return;
+    m_announced = true;
+    QTextStream(stdout) << "krmsim: ready on " << where << Qt::endl;
+    if (!m_options.readyFile.isEmpty()) {
+        QSaveFile f(m_options.readyFile);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(where.toUtf8() + '\n');
+            if (!f.commit())
+                qWarning("krmsim: cannot write %s", qPrintable(m_options.readyFile));
+        }
+    }
+}
+
+void SimSession::onLinkLost()
+{
+    m_log.note(QStringLiteral("link lost"));
+    m_framer.reset();
+    m_inPacer->clear();
+    m_outPacer->clear();
+    m_queue.clear();
+    m_sendTimer.stop();
+}
+
+void SimSession::onBytes(const QByteArray &bytes)
+{
+    m_idleTimer.start();
+    const qint64 before = m_framer.droppedBytes();
+    const QList<QByteArray> frames = m_framer.feed(bytes);
+    if (m_framer.droppedBytes() > before)
+        m_log.note(QStringLiteral("%1 bytes outside any request dropped").arg(m_framer.droppedBytes() - before));
+    for (const QByteArray &f : frames)
+        onFrame(f);
+}
+
+void SimSession::onFrame(const QByteArray &frame)
+{
+    m_log.in(frame);
+    const qint64 now = m_clock.elapsed();
+    if (m_silentUntil == 0 || now < m_silentUntil) {
+        m_log.note(QStringLiteral("silent (fault): no answer"));
+        return;
+    }
+    m_silentUntil = -1;
+    const QString code = FrameCodec::bytesToText(frame.mid(3, 2));
+    const FaultInjector::Plan plan = m_faults.plan(code);
+    if (!plan.applied.isEmpty())
+        m_log.note(QStringLiteral("faults for %1: %2").arg(code, plan.applied.join(QLatin1Char(' '))));
+    if (plan.closeLink) {
+        m_transport->dropLink();
+        return;
+    }
+    if (plan.silence) {
+        m_silentUntil = plan.silenceMs > 0 ? now + plan.silenceMs : 0;
+        return;
+    }
+    const SimChain::Result result = m_chain.handle(frame, now);
+    for (const QString &n : result.notes)
+        m_log.note(n);
+    for (const SimChain::CompletedImage &image : result.images)
+        dumpImage(image);
+    if (result.reply.isEmpty() || plan.drop)
+        return;
+    schedule(m_faults.apply(result.reply, plan), plan);
+}
+
+void SimSession::schedule(const QByteArray &reply, const FaultInjector::Plan &plan)
+{
+    qint64 due = m_clock.elapsed() + plan.delayMs;
+    const QList<QByteArray> pieces = FaultInjector::split(reply, plan.pieces);
+    for (int i = 0; i < pieces.size(); ++i) {
+        m_queue << Pending{due, pieces.at(i), i == 0 ? FrameCodec::bytesToViewText(reply) : QString()};
+        due += plan.gapMs;
+    }
+    sendDue();
+}
+
+void SimSession::sendDue()
+{
+    const qint64 now = m_clock.elapsed();
+    while (!m_queue.isEmpty() && m_queue.first().due <= now) {
+        const Pending p = m_queue.takeFirst();
+        if (!p.logLine.isEmpty())
+            m_log.out(FrameCodec::textToBytes(p.logLine));
+        m_outPacer->push(p.bytes);
+    }
+    if (!m_queue.isEmpty())
+        m_sendTimer.start(int(qMax<qint64>(0, m_queue.first().due - now)));
+}
+
+void SimSession::dumpImage(const SimChain::CompletedImage &image)
+{
+    const QString name = QStringLiteral("board%1-%2-%3.bin")
+                             .arg(image.board)
+                             .arg(image.kind == FirmwareReceiver::Kind::Mcu ? "mcu" : "fpga")
+                             .arg(image.card == FirmwareReceiver::Card::Sending ? "sending" : "receiving");
+    m_log.note(QStringLiteral("upgrade complete: %1, %2 bytes; rebooting for %3 ms").arg(name).arg(image.bytes.size()).arg(m_options.chain.resetMs));
+    if (m_options.dumpDir.isEmpty())
+        return;
+    QSaveFile f(QDir(m_options.dumpDir).filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(image.bytes) != image.bytes.size() || !f.commit())
+        qWarning("krmsim: cannot write %s: %s", qPrintable(f.fileName()), qPrintable(f.errorString()));
+}

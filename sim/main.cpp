@@ -1,0 +1,28 @@
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "SignalWatcher.h"
+#include "SimOptions.h"
+#include "SimSession.h"
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("krmsim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_TEXT));
+
+    SimOptions options;
+    int exitCode = 0;
+    if (!SimOptions::parse(app.arguments(), &options, &exitCode))
+        return exitCode;
+
+    SignalWatcher watcher;
+    QObject::connect(&watcher, &SignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
+    SimSession session(options);
+    QString error;
+    if (!session.start(&error)) {
+        QTextStream(stderr) << "krmsim: " << error << '\n';
+        return 1;
+    }
+    return app.exec();
+}
