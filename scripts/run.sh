@@ -4,4 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
-exec "${KRM_BUILD_DIR:-$root/build}/src/TarvoKRM" "$@"
+exec "${KRM_BUILD_DIR:-$root/build}/bin/TarvoKRM" "$@"

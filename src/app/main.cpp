@@ -3,8 +3,10 @@
 #include "settings/TranslatorSet.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QScreen>
 #include <QTextCodec>
+#include <QTimer>
 
 static void initResources()
 {
@@ -13,6 +15,23 @@ static void initResources()
     Q_INIT_RESOURCE(krm_translations);
 }
 
+namespace {
+// Ends the run once the window has painted itself for the first time (start-up measurement).
+class FirstPaintQuit : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+} // namespace
+
 int main(int argc, char *argv[])
 {
     int code = 0;
@@ -20,9 +39,19 @@ int main(int argc, char *argv[])
         QApplication app(argc, argv);
         QCoreApplication::setOrganizationName(QStringLiteral("Tarvo"));
         QCoreApplication::setApplicationName(QStringLiteral("TarvoKRM"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.13"));
         initResources();
         QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
         qRegisterMetaType<PROD_TYPE>("PROD_TYPE");
+
+        QCommandLineParser parser;
+        parser.setApplicationDescription(QStringLiteral("TarvoKRM LED controller configuration"));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        const QCommandLineOption smoke(QStringLiteral("smoke"),
+                                       QStringLiteral("Build the window with every page, show it, exit after the first paint."));
+        parser.addOption(smoke);
+        parser.process(app);
 
         TranslatorSet translators;
         translators.load();
@@ -32,6 +61,9 @@ int main(int argc, char *argv[])
         Language::setEnglish(english);
 
         MainWindow window;
+        FirstPaintQuit firstPaint;
+        if (parser.isSet(smoke))
+            window.installEventFilter(&firstPaint);
         // Without a window manager (a bare X server) maximizing is a no-op; start at full size anyway.
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             window.setGeometry(screen->availableGeometry());
