@@ -56,7 +56,7 @@ void SimDevice::write(const SimRequest &r)
 
 QByteArray SimDevice::read(const SimRequest &r, const RegisterDefaults::Context &context) const
 {
-    const int length = r.frame.size() >= 19 ? (uchar(r.frame.at(17)) | (uchar(r.frame.at(18)) << 8)) : 0;
+    const int length = r.length;
     if (r.code == kVersionRecord)
         return sized(m_identity.record(), length);
     auto it = m_memory.constFind(key(r));

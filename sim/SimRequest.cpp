@@ -22,7 +22,8 @@ bool SimRequest::parse(const QByteArray &frame, SimRequest *out)
     if (frame.size() < kHeaderBytes + kChecksumBytes || uchar(frame.at(0)) != 0x55 || uchar(frame.at(1)) != 0xAA)
         return false;
     const int n = uchar(frame.at(17)) | (uchar(frame.at(18)) << 8);
-    if (frame.size() != kHeaderBytes + n + kChecksumBytes)
+    const bool plainRead = uchar(frame.at(11)) == kRead && frame.size() == kHeaderBytes + kChecksumBytes;
+    if (!plainRead && frame.size() != kHeaderBytes + n + kChecksumBytes)
         return false;
     SimRequest r;
     r.frame = frame;
@@ -34,7 +35,8 @@ bool SimRequest::parse(const QByteArray &frame, SimRequest *out)
     r.direction = uchar(frame.at(11));
     r.reserved2 = uchar(frame.at(12));
     r.address = frame.mid(13, 4);
-    r.data = frame.mid(kHeaderBytes, n);
+    r.length = n;
+    r.data = frame.mid(kHeaderBytes, frame.size() - kHeaderBytes - kChecksumBytes);
     // The engine's own checksum over the text form; the "\u" rule cannot differ on bytes.
     const QString text = FrameCodec::bytesToText(frame);
     const int body = text.size() - 2 * kChecksumBytes;

@@ -14,7 +14,8 @@ struct SimRequest
     quint8 direction = 0;
     quint8 reserved2 = 0;
     QByteArray address;   // 4 bytes, as sent
-    QByteArray data;
+    int length = 0;       // the length field: data carried (write) or asked for (read)
+    QByteArray data;      // empty in a plain read
     QString code;         // four lowercase hex characters, compared as text
     bool checksumOk = false;
 
@@ -31,6 +32,7 @@ struct SimRequest
     quint16 addressHigh() const;
     quint16 addressLow() const;
 
-    // False when the bytes are not one whole request (head, length field, size).
+    // False when the bytes are not one whole request: head, and 22 + n bytes (or just 22 for
+    // a read, which asks for n bytes and usually carries none).
     static bool parse(const QByteArray &frame, SimRequest *out);
 };
