@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+#include "BoardProbe.h"
+
+class CommandEngine;
+class ControllerLink;
+class Prompter;
+class SerialLink;
+
+// Finds the controller and counts the boards: automatic opening at start-up, reconnect,
+// enumeration of the board selection, the card-count read list and the communication
+// test. Every wait is a timer; results and status texts leave as signals.
+class SystemDetector : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SystemDetector(SerialLink *link, QObject *parent = nullptr);
+
+    void setEngine(CommandEngine *engine);
+    void setNetworkLink(ControllerLink *link) { m_network = link; }
+    void setPrompter(Prompter *prompter);
+    void setTimeScale(double scale);
+    void setPortSource(std::function<QStringList()> source) { m_probe.setPortSource(std::move(source)); }
+    // The status bar dialog's network mode: no serial scan then.
+    void setNetworkMode(bool on) { m_networkMode = on; }
+
+    // Detection of one board, result through the callback.
+    void detectBoard(int board, std::function<void(bool)> done);
+    // Boards 1, 2, ... until one does not answer; the callback gets the count.
+    void enumerate(std::function<void(int)> done);
+
+    bool isRunning() const { return m_probe.isRunning(); }
+    bool serialConnected() const { return m_serialConnected; }
+    int connectedBoardCount() const { return m_boardCount; }
+    QStringList boardEntries() const { return m_entries; }
+    int autoOpenAttempts() const { return m_autoOpenAttempts; }
+    QString foundPort() const { return m_lastPort; }
+    BoardProbe *probe() { return &m_probe; }
+
+    // The read list SlotGetCardCount sends for each board.
+    static QStringList cardCountReadList(int boardCount);
+
+public slots:
+    void startAutoOpen();
+    void stopAutoOpen();
+    void COMDialogAutoOpen();
+    void SLOTSysReconnectTimer();
+    void on_action_Reconnect_triggered();
+    void SlotGetCardCount();
+    void SLOTTestCommunication();
+    void SlotResetConnectCardCount();
+
+signals:
+    void connectionText(const QString &text);
+    void statusLabel(const QString &text);
+    void statusMessage(const QString &text, int timeoutMs);
+    void serialIndicator(bool on);
+    void networkIndicator(bool on);
+    void boardEntriesChanged(const QStringList &entries);
+    void boardCountChanged(int count);
+    void testCommunicationResult(const QString &text);
+    void reconnectFinished(bool found);
+    void enumerationFinished(int count);
+
+private:
+    void setConnected(bool connected);
+    void enumerateFrom(int board, int triesLeft);
+    void finishEnumeration(int count);
+    void afterMs(int ms, std::function<void()> fn);
+
+    QPointer<SerialLink> m_link;
+    QPointer<ControllerLink> m_network;
+    QPointer<CommandEngine> m_engine;
+    Prompter *m_prompter;
+    BoardProbe m_probe;
+    double m_timeScale = 1.0;
+    bool m_networkMode = false;
+    bool m_serialConnected = false;
+    int m_boardCount = 0;
+    QStringList m_entries;
+    QString m_lastPort;
+    std::function<void(int)> m_enumDone;
+    int m_autoOpenAttempts = 0;
+    QTimer m_autoOpenTimer;
+    QTimer m_reconnectTimer;
+    quint64 m_run = 0;
+};

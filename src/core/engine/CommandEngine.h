@@ -1,0 +1,164 @@
+#pragma once
+
+// How a front end uses the engine:
+//  - Create one CommandEngine for the run; give it a Prompter (message boxes, stderr or a
+//    test script), the serial link (setSerialLink) and the network link (setNetworkLink),
+//    and the SystemDetector that reconnects after an MCU/FPGA reset (setDetector).
+//  - Keep context() current from the status bar and pages: link choice, board selection,
+//    product type, board count, the configuration and calibration page flags.
+//  - Connect each page's Send(QStringList) to SendCommand. Read replies come back through
+//    ReadFromHardware (both forms), DisplayPara, ProdPar, ReadScrConnectFromHardware...
+//    and statusBarDisplay; pages filter by the code text they asked for.
+//  - Show frameSent/frameReceived in the command view (CommandViewLine) and the serial
+//    monitor; waitText/waitVisible drive the wait dialog, progressChanged the progress
+//    bar, connectionText/statusLabel/statusMessage the status bar, pageStatusText the
+//    configuration page's status line. listFinished/listAborted tell the outcome.
+//  - Detection calls setSystemConnected(true) when a controller answers.
+// Everything runs on the event loop: pauses and reply waits are timers, never nested loops.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+#include "EngineContext.h"
+#include "protocol/ReplyFramer.h"
+
+class ControllerLink;
+class Prompter;
+class SystemDetector;
+
+class CommandEngine : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CommandEngine(QObject *parent = nullptr);
+    ~CommandEngine() override;
+
+    void setPrompter(Prompter *prompter);
+    void setSerialLink(ControllerLink *link);
+    void setNetworkLink(ControllerLink *link);
+    void setDetector(SystemDetector *detector);
+
+    EngineContext &context() { return m_ctx; }
+    const EngineContext &context() const { return m_ctx; }
+
+    // Multiplies every reply time and pause (tests run the real table faster).
+    void setTimeScale(double scale) { m_timeScale = scale; }
+    double timeScale() const { return m_timeScale; }
+    int scaled(int ms) const;
+
+    bool isBusy() const { return m_listBusy; }
+    bool readyToSend() const { return m_readyToSend; }
+    bool serialConnected() const { return m_serialConnected; }
+    bool networkConnected() const;
+    int retryCount() const { return m_retryCount; }
+    int upgradeKind() const { return m_upgradeKind; }
+    int commandHasSend() const { return m_commandHasSend; }
+    int commandSize() const { return m_commandSize; }
+    QStringList commandList() const { return m_commandList; }
+    // Replies and timers that belonged to an earlier attempt and were ignored.
+    int staleEvents() const { return m_staleEvents; }
+
+public slots:
+    void SendCommand(const QStringList &list);
+    void SLOTwaitsendcommand();
+    void SLOTwaitsendcommandForTcp();
+    void readData(const QByteArray &bytes);
+    void serverReceiveMessage(const QByteArray &data);
+    void slotSendCommandErr();
+    // Detection found (or lost) the controller on the serial link.
+    void setSystemConnected(bool connected);
+    void setReadyToSend(bool ready) { m_readyToSend = ready; }
+    // The serial device vanished: message once, link closed, list stopped.
+    void handleDeviceLost();
+
+signals:
+    void frameSent(const QByteArray &bytes, bool tcp, const QDateTime &time);
+    void frameReceived(const QByteArray &bytes, bool tcp, const QDateTime &time);
+    void monitorText(const QString &text);
+    void waitText(const QString &text);
+    void waitVisible(bool visible);
+    void progressMaximum(int total);
+    void progressChanged(int sent, int total);
+    void progressVisible(bool visible);
+    void connectionText(const QString &text);
+    void statusLabel(const QString &text);
+    void statusMessage(const QString &text, int timeoutMs);
+    void pageStatusText(const QString &text);
+    void serialConnectedChanged(bool connected);
+    void solidifyMarked();
+    void fastSendCleared();
+    void closeUpgradeDialog();
+    void listFinished();
+    void listAborted(const QString &reason);
+
+    void ReadFromHardware(const QString &SerialNumber, int Value);
+    void ReadFromHardware(const QString &SerialNumber, const QStringList &DataList);
+    void DisplayPara(const QString &serialNumber, const QString &Para);
+    void ProdPar(const QString &data);
+    void ReadScrConnectFromHardware(int DesAddr, const QString &serialNumber, int Data);
+    void ReadScrConnectFromHardwareForDevelopOpt(int DesAddr, const QString &serialNumber, long Data);
+    void statusBarDisplay(const QString &code, const QString &data);
+
+private:
+    enum class Failure { Head, Crc };
+    struct Current
+    {
+        QString head, status, code, board, direction, lengthLo, lengthHi, data;
+    };
+
+    void sendStep(bool tcp);
+    void finishList();
+    void abortList(const QString &reason);
+    void after(int ms, std::function<void()> fn);
+    void continueAfter(int ms);
+    void showPageStatusForWrite(const QString &code);
+    void applyWaitDialog(const QString &code, bool isRead);
+    void handleReplies(const QStringList &replies, bool tcp);
+    void handleReply(const QString &text, bool tcp, bool stale);
+    void acceptWrite(const QString &status);
+    void retry(Failure failure);
+    void postWriteActions();
+    void reconnectAfterReset(int attemptsLeft);
+    void deliver(const QString &code, const QString &board, const QString &data);
+    void onReplyTimeout();
+    void onAssemblyTimeout();
+    bool prompterWarning(const QString &title, const QString &text);
+    ControllerLink *activeLink() const;
+
+    EngineContext m_ctx;
+    Prompter *m_prompter = nullptr;
+    QPointer<ControllerLink> m_serial;
+    QPointer<ControllerLink> m_network;
+    QPointer<SystemDetector> m_detector;
+    double m_timeScale = 1.0;
+
+    QStringList m_commandList;
+    QStringList m_commandListBackup;
+    int m_commandSize = 0;
+    int m_commandHasSend = 0;
+    bool m_readyToSend = true;
+    bool m_listBusy = false;
+    bool m_listTcp = false;
+    bool m_serialConnected = false;
+    Current m_current;
+    ReplyFramer m_framer;
+    bool m_waitingReply = false;
+    bool m_replyComplete = false;
+    bool m_replyTimedOut = false;
+    bool m_timeoutWarned = false;
+    bool m_solidifyMark = false;
+    int m_retryCount = 0;
+    int m_upgradeKind = 0;
+    quint64 m_attempt = 0;
+    quint64 m_replyTimerAttempt = 0;
+    int m_staleEvents = 0;
+
+    QTimer m_replyTimer;
+    QTimer m_assemblyTimer;
+    QTimer m_listEndTimer;
+};
