@@ -1,18 +1,51 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "protocol/FrameCodec.h"
+#include "CliContext.h"
+#include "CommandRegistry.h"
+#include "HelpText.h"
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QCoreApplication::setApplicationName(QStringLiteral("krmctl"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvo"));
+
     QTextStream out(stdout);
-    if (args.size() >= 2 && args.at(0) == QLatin1String("frame")) {
-        for (const QString &t : args.mid(1))
-            out << FrameCodec::withChecksum(t) << '\n';
-        return 0;
+    QTextStream err(stderr);
+    // Messages carry Chinese texts; the console locale must not turn them into '?'.
+    out.setCodec("UTF-8");
+    err.setCodec("UTF-8");
+
+    const ParsedCommandLine line = ParsedCommandLine::parse(app.arguments().mid(1));
+    if (!line.error.isEmpty())
+        return HelpText::usageError(err, line.error);
+    if (line.command.isEmpty()) {
+        if (line.help) {
+            out << HelpText::general();
+            return kExitOk;
+        }
+        return HelpText::usageError(err, QStringLiteral("no command given"));
     }
-    QTextStream(stderr) << "usage: krmctl frame TEXT...\n";
-    return 2;
+    const CliCommand *command = CommandRegistry::find(line.command);
+    if (!command)
+        return HelpText::usageError(err, QStringLiteral("unknown command '%1'").arg(line.command));
+    if (line.help) {
+        out << HelpText::forCommand(*command);
+        return kExitOk;
+    }
+
+    CliContext context(line.options, line.arguments, *command, out, err);
+    const int count = line.arguments.size();
+    if (count < command->minArgs)
+        return context.usageError(QStringLiteral("missing arguments"));
+    if (command->maxArgs >= 0 && count > command->maxArgs)
+        return context.usageError(QStringLiteral("too many arguments"));
+
+    int status = command->run(context);
+    if (status == kExitPending)
+        status = app.exec();
+    out.flush();
+    err.flush();
+    return status;
 }
