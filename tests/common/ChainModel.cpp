@@ -53,7 +53,12 @@ QStringList ChainModel::takeRequests(QString &buffer)
         const int n = FrameCodec::lengthField(buffer);
         if (n < 0)
             return out;
-        const int total = 44 + 2 * n;
+        int total = 44 + 2 * n;
+        // A read request carries no data: its length field is the size it asks for.
+        const QString bare = buffer.left(44);
+        if (buffer.midRef(FrameCodec::kDirectionPos, 2) == QLatin1String("00") && bare.size() == 44
+            && FrameCodec::checksumText(bare.left(38)) == bare.mid(38))
+            total = 44;
         if (buffer.size() < total)
             return out;
         out << buffer.left(total);

@@ -22,6 +22,7 @@ bool SerialLink::open(const QString &portName)
         close();
     m_error.clear();
     m_lostReported = false;
+    m_target = portName;
     m_port.setPortName(portName);
     if (!m_port.open(QIODevice::ReadWrite)) {
         switch (m_port.error()) {

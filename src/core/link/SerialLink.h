@@ -17,7 +17,8 @@ public:
     bool isOpen() const override;
     bool isConnected() const override { return isOpen(); }
     bool write(const QByteArray &bytes) override;
-    QString target() const override { return m_port.portName(); }
+    // The name as opened (QSerialPort::portName() drops the /dev/ of a path).
+    QString target() const override { return m_target; }
     QString errorString() const override { return m_error; }
 
     QSerialPort *port() { return &m_port; }
@@ -29,6 +30,7 @@ private:
     void onReadyRead();
 
     QSerialPort m_port;
+    QString m_target;
     QString m_error;
     bool m_lostReported = false;
 };
