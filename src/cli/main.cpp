@@ -8,8 +8,9 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("krmctl"));
+    // The window's names, so both read the same settings (e.g. Link/ExtraPorts) and data folder.
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvo"));
+    QCoreApplication::setApplicationName(QStringLiteral("TarvoKRM"));
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -22,12 +22,18 @@ class tst_Command : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void defaults();
     void connectionTestFrame();
     void ackNames_data();
     void ackNames();
     void ackNamesAreTranslated();
 };
+
+void tst_Command::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void tst_Command::defaults()
 {

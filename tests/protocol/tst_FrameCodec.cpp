@@ -6,6 +6,7 @@ class tst_FrameCodec : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void checksum_data();
     void checksum();
     void textMarkerCountsLikeItsWireByte_data();
@@ -19,6 +20,11 @@ private slots:
     void lengthField();
     void littleEndianFields();
 };
+
+void tst_FrameCodec::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void tst_FrameCodec::checksum_data()
 {

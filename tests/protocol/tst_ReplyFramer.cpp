@@ -33,6 +33,7 @@ class tst_ReplyFramer : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void pieces_data();
     void pieces();
     void byteByByte();
@@ -42,6 +43,11 @@ private slots:
     void oversizedLengthWaitsUntilReset();
     void split();
 };
+
+void tst_ReplyFramer::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void tst_ReplyFramer::pieces_data()
 {

@@ -7,12 +7,18 @@ class tst_TextField : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void encode();
     void wireRoundTrip_data();
     void wireRoundTrip();
     void malformed_data();
     void malformed();
 };
+
+void tst_TextField::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void tst_TextField::encode()
 {
