@@ -58,9 +58,10 @@ QByteArray rechecksum(const QByteArray &reply)
 QString FaultInjector::syntaxHelp()
 {
     return QStringLiteral(
-        "KIND[:key=value,...]  kinds: drop, checksum, status (ack=N), direction, split (pieces=N,gap=MS),\n"
-        "garbage (bytes=N), delay (ms=N), close, silent (ms=N, 0 = for good);\n"
-        "scope keys: code=XXXX or *, skip=N, count=N, prob=0..1. Example: drop:code=0303,count=1");
+        "KIND[:key=value,...]. Kinds: drop (no reply), checksum (bad reply checksum), status (reply status ack=N), "
+        "direction (wrong direction byte), split (reply in pieces=N, gap=MS apart), garbage (bytes=N before the reply), "
+        "delay (ms=N), close (drop the link; it comes back 1 s later), silent (no answers for ms=N, 0 = for good). "
+        "Scope keys: code=XXXX or *, skip=N, count=N, prob=0..1. Example: drop:code=0303,count=1");
 }
 
 bool FaultInjector::addRule(const QString &spec, QString *error)

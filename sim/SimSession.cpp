@@ -17,12 +17,13 @@ constexpr int kInterByteTimeoutMs = 1000;
 }
 
 SimSession::SimSession(const SimOptions &options, QObject *parent)
-    : QObject(parent), m_options(options), m_chain(options.chain), m_faults(options.seed)
+    : QObject(parent), m_options(options), m_responder(options.chain, options.seed)
 {
     m_clock.start();
+    m_responder.setLog(&m_log);
     for (const QString &spec : options.faults) {
         QString ignored; // already checked while parsing the options
-        m_faults.addRule(spec, &ignored);
+        m_responder.faults().addRule(spec, &ignored);
     }
     m_inPacer = new BytePacer(options.baud, this);
     m_outPacer = new BytePacer(options.baud, this);
@@ -59,7 +60,7 @@ bool SimSession::start(QString *error)
     connect(m_transport.get(), &SimTransport::linkLost, this, &SimSession::onLinkLost);
     connect(m_outPacer, &BytePacer::released, m_transport.get(), &SimTransport::write);
     m_log.note(QStringLiteral("krmsim: %1 boards, product %2")
-                   .arg(m_chain.boardCount())
+                   .arg(m_responder.chain().boardCount())
                    .arg(m_options.chain.product == SimChain::Product::Hdmi ? "hdmi" : "bnc"));
     return m_transport->start(error);
 }
@@ -104,43 +105,17 @@ void SimSession::onBytes(const QByteArray &bytes)
 
 void SimSession::onFrame(const QByteArray &frame)
 {
-    m_log.in(frame);
     const qint64 now = m_clock.elapsed();
-    if (m_silentUntil == 0 || now < m_silentUntil) {
-        m_log.note(QStringLiteral("silent (fault): no answer"));
-        return;
-    }
-    m_silentUntil = -1;
-    const QString code = FrameCodec::bytesToText(frame.mid(3, 2));
-    const FaultInjector::Plan plan = m_faults.plan(code);
-    if (!plan.applied.isEmpty())
-        m_log.note(QStringLiteral("faults for %1: %2").arg(code, plan.applied.join(QLatin1Char(' '))));
-    if (plan.closeLink) {
+    const SimResponder::Outcome out = m_responder.respond(frame, now);
+    for (const SimChain::CompletedImage &image : out.images)
+        dumpImage(image);
+    if (out.closeLink) {
         m_transport->dropLink();
         return;
     }
-    if (plan.silence) {
-        m_silentUntil = plan.silenceMs > 0 ? now + plan.silenceMs : 0;
-        return;
-    }
-    const SimChain::Result result = m_chain.handle(frame, now);
-    for (const QString &n : result.notes)
-        m_log.note(n);
-    for (const SimChain::CompletedImage &image : result.images)
-        dumpImage(image);
-    if (result.reply.isEmpty() || plan.drop)
-        return;
-    schedule(m_faults.apply(result.reply, plan), plan);
-}
-
-void SimSession::schedule(const QByteArray &reply, const FaultInjector::Plan &plan)
-{
-    qint64 due = m_clock.elapsed() + plan.delayMs;
-    const QList<QByteArray> pieces = FaultInjector::split(reply, plan.pieces);
-    for (int i = 0; i < pieces.size(); ++i) {
-        m_queue << Pending{due, pieces.at(i), i == 0 ? FrameCodec::bytesToViewText(reply) : QString()};
-        due += plan.gapMs;
-    }
+    for (int i = 0; i < out.pieces.size(); ++i)
+        m_queue << Pending{now + out.pieces.at(i).delayMs, out.pieces.at(i).bytes,
+                           i == 0 ? out.reply : QByteArray()};
     sendDue();
 }
 
@@ -149,8 +124,8 @@ void SimSession::sendDue()
     const qint64 now = m_clock.elapsed();
     while (!m_queue.isEmpty() && m_queue.first().due <= now) {
         const Pending p = m_queue.takeFirst();
-        if (!p.logLine.isEmpty())
-            m_log.out(FrameCodec::textToBytes(p.logLine));
+        if (!p.logged.isEmpty())
+            m_log.out(p.logged);
         m_outPacer->push(p.bytes);
     }
     if (!m_queue.isEmpty())
@@ -163,7 +138,6 @@ void SimSession::dumpImage(const SimChain::CompletedImage &image)
                              .arg(image.board)
                              .arg(image.kind == FirmwareReceiver::Kind::Mcu ? "mcu" : "fpga")
                              .arg(image.card == FirmwareReceiver::Card::Sending ? "sending" : "receiving");
-    m_log.note(QStringLiteral("upgrade complete: %1, %2 bytes; rebooting for %3 ms").arg(name).arg(image.bytes.size()).arg(m_options.chain.resetMs));
     if (m_options.dumpDir.isEmpty())
         return;
     QSaveFile f(QDir(m_options.dumpDir).filePath(name));

@@ -6,11 +6,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "FaultInjector.h"
 #include "FrameLog.h"
 #include "RequestFramer.h"
-#include "SimChain.h"
 #include "SimOptions.h"
+#include "SimResponder.h"
 
 class BytePacer;
 class SimTransport;
@@ -31,20 +30,18 @@ private:
     {
         qint64 due = 0;
         QByteArray bytes;
-        QString logLine; // the whole reply, logged with its first piece
+        QByteArray logged; // the whole reply, logged with its first piece
     };
 
     void onBytes(const QByteArray &bytes);
     void onFrame(const QByteArray &frame);
-    void schedule(const QByteArray &reply, const FaultInjector::Plan &plan);
     void sendDue();
     void onReady(const QString &where);
     void onLinkLost();
     void dumpImage(const SimChain::CompletedImage &image);
 
     SimOptions m_options;
-    SimChain m_chain;
-    FaultInjector m_faults;
+    SimResponder m_responder;
     FrameLog m_log;
     RequestFramer m_framer;
     std::unique_ptr<SimTransport> m_transport;
@@ -54,6 +51,5 @@ private:
     QTimer m_sendTimer;
     QTimer m_idleTimer;
     QList<Pending> m_queue;
-    qint64 m_silentUntil = -1; // -1 answering; 0 silent for good; else until that time
     bool m_announced = false;
 };
