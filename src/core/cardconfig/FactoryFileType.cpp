@@ -1,0 +1,55 @@
+#include "FactoryFileType.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+FactoryFileType::Kind FactoryFileType::detect(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("bin"))
+        return Kind::McuFirmware;
+    if (suffix == QLatin1String("rbf"))
+        return Kind::FpgaFirmware;
+    if (suffix == QLatin1String("rcfg"))
+        return Kind::BoardCard;
+    if (suffix == QLatin1String("gamdat"))
+        return Kind::CustomGamma;
+    if (suffix != QLatin1String("ini") || !QFileInfo(path).isFile())
+        return Kind::Unknown;
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    // A package names its component files in the group "ParaCfg".
+    if (!ini.childGroups().contains(QStringLiteral("ParaCfg")) && ini.status() == QSettings::NoError) {
+        const QString type = ini.value(QStringLiteral("CfgType/CfgType")).toString();
+        if (type == QLatin1String("PosCal"))
+            return Kind::PosCal;
+        if (type == QLatin1String("BasicPara"))
+            return Kind::BasicPara;
+        if (type == QLatin1String("ModulePara"))
+            return Kind::ModulePara;
+        if (type == QLatin1String("DisplayAdjust"))
+            return Kind::DisplayAdjust;
+        if (type == QLatin1String("AdjustSwitch"))
+            return Kind::AdjustSwitch;
+        return Kind::Unknown;
+    }
+    return ini.status() == QSettings::NoError ? Kind::Package : Kind::Unknown;
+}
+
+QString FactoryFileType::displayName(Kind kind)
+{
+    switch (kind) {
+    case Kind::McuFirmware: return QStringLiteral("MCU firmware");
+    case Kind::FpgaFirmware: return QStringLiteral("FPGA firmware");
+    case Kind::BoardCard: return QStringLiteral("板卡配置文件");
+    case Kind::CustomGamma: return QStringLiteral("自定义Gamma配置文件");
+    case Kind::PosCal: return QStringLiteral("位置校正配置文件");
+    case Kind::BasicPara: return QStringLiteral("基本参数配置文件");
+    case Kind::ModulePara: return QStringLiteral("模组参数配置文件");
+    case Kind::DisplayAdjust: return QStringLiteral("显示屏配置文件");
+    case Kind::AdjustSwitch: return QStringLiteral("亮色度校正配置文件");
+    case Kind::Package: return QStringLiteral("全局配置文件");
+    case Kind::Unknown: break;
+    }
+    return QString();
+}

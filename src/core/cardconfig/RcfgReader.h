@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSettings>
+#include <QStringList>
+
+#include "CardConfigModel.h"
+#include "CardMessage.h"
+
+// Reads one ".rcfg" file into a copy of a model, checking every value it takes. A key that is
+// absent leaves its field as it was (files of the BNC product type carry fewer keys).
+class RcfgReader
+{
+public:
+    RcfgReader(const QString &path, const CardConfigModel &start);
+
+    bool read();
+    const CardConfigModel &model() const { return m_model; }
+    const CardMessages &messages() const { return m_messages; }
+
+    static QStringList rgbKeys();
+    static QStringList mbi5359Keys();
+    static QString productKey(int field);
+
+private:
+    static QStringList channelKeys(const QStringList &channels, const QString &prefix);
+
+    bool fail(const QString &detail);
+    bool has(const QString &key) const;
+    bool readInt(const QString &key, int min, int max, int &field);
+    bool readBool(const QString &key, bool &field);
+    bool readChoice(const QString &key, const QStringList &choices, QString &field);
+    bool readText(const QString &key, QString &field);
+    bool readRegisters(const QString &group, const QStringList &keys, QStringList &field);
+    bool readIcndList(const QString &key, QStringList &field);
+    bool readBrightness(const QString &key, QString &field);
+    bool readBasic();
+    bool readIcnd();
+    bool readDriverGroup();
+
+    QString m_path;
+    QSettings m_ini;
+    CardConfigModel m_model;
+    CardMessages m_messages;
+};
