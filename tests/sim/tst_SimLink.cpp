@@ -78,8 +78,12 @@ void tst_SimLink::closeFaultLosesTheDevice()
     link.write(SimTestFrames::detection(1));
     QTRY_COMPARE(lost.count(), 1);
     QVERIFY(!link.isOpen());
-    QVERIFY(!bytes.wait(100)); // the delayed reply died with the link
-    QCOMPARE(bytes.count(), 0);
+    // The same delayed read after reopening: its reply is due after the first one would
+    // have been, so when it is in, the first one had its chance and must not have come.
+    QVERIFY(link.open(QString()));
+    link.write(SimTestFrames::bytes(read));
+    QTRY_COMPARE(framedReplies(bytes).size(), 1);
+    QCOMPARE(bytes.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_SimLink)
