@@ -83,6 +83,15 @@ bool BoardIdentity::parseVersion(const QString &text, QByteArray *out, QString *
 
 bool BoardIdentity::readSettings(QSettings &ini, QString *error)
 {
+    static const QStringList known{QStringLiteral("FpgaVersion"), QStringLiteral("McuVersion"), QStringLiteral("Product"),
+                                   QStringLiteral("CabinetType"), QStringLiteral("CabinetId"), QStringLiteral("PixelColumns"),
+                                   QStringLiteral("PixelRows"), QStringLiteral("Description")};
+    for (const QString &key : ini.childKeys()) {
+        if (!known.contains(key)) {
+            *error = QStringLiteral("unknown key \"%1\" (known: %2)").arg(key, known.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
     BoardIdentity next = *this;
     if (ini.contains(QStringLiteral("FpgaVersion"))
         && !parseVersion(ini.value(QStringLiteral("FpgaVersion")).toString(), &next.fpgaVersion, error))

@@ -8,7 +8,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#if defined(Q_OS_LINUX)
 #include <pty.h>
+#else
+#include <util.h>
+#endif
 #include <termios.h>
 #include <unistd.h>
 #endif

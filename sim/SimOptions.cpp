@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTextStream>
 
@@ -134,6 +135,14 @@ bool SimOptions::parse(const QStringList &arguments, SimOptions *out, int *exitC
         if (iniOwner->status() != QSettings::NoError)
             return fail(QStringLiteral("the config file %1 is not a valid INI file").arg(path), exitCode);
         ini = iniOwner.data();
+        static const QRegularExpression boardGroup(QStringLiteral("^Board([1-9][0-9]{0,2})$"));
+        for (const QString &group : ini->childGroups()) {
+            const QRegularExpressionMatch m = boardGroup.match(group);
+            if (!m.hasMatch() || m.captured(1).toInt() > SimChain::kMaxBoards)
+                return fail(QStringLiteral("%1: unknown group [%2]; groups are [Board1] to [Board254]").arg(path, group), exitCode);
+        }
+        if (!ini->childKeys().isEmpty())
+            return fail(QStringLiteral("%1: key \"%2\" outside a [BoardN] group").arg(path, ini->childKeys().first()), exitCode);
     }
     for (int b = 1; b <= o.chain.boards; ++b) {
         BoardIdentity id = base;

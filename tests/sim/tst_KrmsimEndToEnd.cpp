@@ -8,13 +8,20 @@
 
 namespace {
 
+// Absolute, because some tests run it in a folder of their own.
+QString krmsim()
+{
+    const QString path = qEnvironmentVariable("KRMSIM");
+    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
 // The krmsim binary in a process of its own, with a private folder.
 class SimProcess
 {
 public:
     bool start(const QStringList &args)
     {
-        const QString program = qEnvironmentVariable("KRMSIM");
+        const QString program = krmsim();
         if (program.isEmpty() || !m_dir.isValid())
             return false;
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { m_stdout += m_process.readAllStandardOutput(); });
@@ -110,7 +117,7 @@ void tst_KrmsimEndToEnd::initTestCase()
 void tst_KrmsimEndToEnd::helpDocumentsEveryOption()
 {
     QProcess p;
-    p.start(qEnvironmentVariable("KRMSIM"), {QStringLiteral("--help")});
+    p.start(krmsim(), {QStringLiteral("--help")});
     QVERIFY(p.waitForFinished(kTimeoutMs));
     QCOMPARE(p.exitCode(), 0);
     const QString help = QString::fromUtf8(p.readAllStandardOutput());
@@ -127,19 +134,32 @@ void tst_KrmsimEndToEnd::badOptionsAreRefused_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no link") << QStringList{"--boards", "2"} << "exactly one of --pty";
-    QTest::newRow("too many boards") << QStringList{"--pty", "x", "--boards", "255"} << "--boards";
-    QTest::newRow("bad fault") << QStringList{"--pty", "x", "--fault", "drop:code=1"} << "drop:code=1";
-    QTest::newRow("bad port") << QStringList{"--connect", "localhost:99999"} << "HOST:PORT";
-    QTest::newRow("bad version") << QStringList{"--pty", "x", "--fpga-version", "1.300"} << "300";
+    QTest::addColumn<QByteArray>("config"); // written to cfg.ini beside the test, when given
+    QTest::newRow("no link") << QStringList{"--boards", "2"} << "exactly one of --pty" << QByteArray();
+    QTest::newRow("too many boards") << QStringList{"--pty", "x", "--boards", "255"} << "--boards" << QByteArray();
+    QTest::newRow("bad fault") << QStringList{"--pty", "x", "--fault", "drop:code=1"} << "drop:code=1" << QByteArray();
+    QTest::newRow("bad port") << QStringList{"--connect", "localhost:99999"} << "HOST:PORT" << QByteArray();
+    QTest::newRow("bad version") << QStringList{"--pty", "x", "--fpga-version", "1.300"} << "300" << QByteArray();
+    QTest::newRow("misspelt key in the config")
+        << QStringList{"--pty", "x", "--config", "cfg.ini"} << "unknown key \"CabinetTyp\"" << QByteArray("[Board2]\nCabinetTyp=P4\n");
+    QTest::newRow("record too long for 296 bytes")
+        << QStringList{"--pty", "x", "--config", "cfg.ini"} << "board 1:" << QByteArray("[Board1]\nDescription=" + QByteArray(90, 'd') + "\n");
 }
 
 void tst_KrmsimEndToEnd::badOptionsAreRefused()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
+    QFETCH(QByteArray, config);
+    QTemporaryDir dir;
     QProcess p;
-    p.start(qEnvironmentVariable("KRMSIM"), args);
+    p.setWorkingDirectory(dir.path());
+    if (!config.isEmpty()) {
+        QFile f(dir.filePath(QStringLiteral("cfg.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(config);
+    }
+    p.start(krmsim(), args);
     QVERIFY(p.waitForFinished(kTimeoutMs));
     QCOMPARE(p.exitCode(), 2);
     QVERIFY2(QString::fromUtf8(p.readAllStandardError()).contains(message), qPrintable(message));
@@ -151,7 +171,14 @@ void tst_KrmsimEndToEnd::chainOverPty()
     QTemporaryDir dir;
     const QString link = dir.filePath(QStringLiteral("ttyKRM"));
     const QString ready = dir.filePath(QStringLiteral("ready"));
-    QVERIFY(sim.start({QStringLiteral("--pty"), link, QStringLiteral("--ready-file"), ready, QStringLiteral("--cabinet-type"), QStringLiteral("P2.5")}));
+    const QString config = dir.filePath(QStringLiteral("boards.ini"));
+    {
+        QFile f(config);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Board3]\nFpgaVersion=9.8.7\nCabinetType=\xe7\xae\xb1\n"); // 箱, in UTF-8
+    }
+    QVERIFY(sim.start({QStringLiteral("--pty"), link, QStringLiteral("--ready-file"), ready, QStringLiteral("--cabinet-type"),
+                       QStringLiteral("P2.5"), QStringLiteral("--config"), config}));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), kTimeoutMs);
 
     QSerialPort port(link);
@@ -190,6 +217,10 @@ void tst_KrmsimEndToEnd::chainOverPty()
     QCOMPARE(f.code, QStringLiteral("0303"));
     QCOMPARE(f.dataLength, 296);
     QVERIFY(f.data.contains(QStringLiteral("010cef0050ef0032ef002eef0035"))); // type 1, "P2.5"
+    // Board 3 as its config group says.
+    EXCHANGE(peer, FrameCodec::textToBytes(FrameCodec::withChecksum(QStringLiteral("55aa000303fe0300ffffff0000000000002801"))), f);
+    QVERIFY(f.data.startsWith(QStringLiteral("090807")));
+    QVERIFY(f.data.contains(QStringLiteral("0103ef7bb1"))); // type 1, U+7BB1
 
     // SIGTERM ends it cleanly and takes the symlink away.
     port.close();
