@@ -194,7 +194,7 @@ ReadBackDispatcher::Outcome ReadBackDispatcher::dispatch(CardConfigModel &model,
     } else if (c == QLatin1String("0400")) {
         QString text = clockText(ParamChoices::dclkFreqs(), r.value);
         if (text.isEmpty() && r.value > 0)
-            text = QString::number(r.value / 1000.0, 'f', 3);
+            text = QString::number(r.value / 1000.0);
         r.setChoice(icnd.freqDivCoef, text, c, data);
     } else if (c == QLatin1String("8301")) {
         if (model.registers.setIcnd2065Block(data))
