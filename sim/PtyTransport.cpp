@@ -112,9 +112,17 @@ void PtyTransport::readMaster()
             emit bytesReceived(QByteArray(buf, int(n)));
             continue;
         }
-        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
             return;
-        // EIO: nobody holds the slave; with our own slave fd open this should not happen.
+        // EIO or end of file: nobody holds the slave (we keep it open, so this should not
+        // happen). Pause the notifier, or it would fire without end.
+        m_readNotifier->setEnabled(false);
+        QTimer::singleShot(100, this, [this] {
+            if (m_readNotifier)
+                m_readNotifier->setEnabled(true);
+        });
         return;
     }
 #endif

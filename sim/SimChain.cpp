@@ -1,5 +1,7 @@
 #include "SimChain.h"
 
+#include <algorithm>
+
 #include "SimRequest.h"
 #include "SimStatus.h"
 #include "protocol/FrameCodec.h"

@@ -80,7 +80,11 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
         a.note = QStringLiteral("direction byte %1 is neither read nor write").arg(r.direction, 2, 16, QLatin1Char('0'));
         return a;
     }
-    if (!r.toBoardItself()) {
+    const bool upgrade = FirmwareReceiver::isUpgradeFrame(r);
+    // A sending-card upgrade addresses "all receivers" in its start and end frames but
+    // needs no receiving card at all.
+    const bool sendingCardUpgrade = upgrade && r.reserved1 == 0;
+    if (!r.toBoardItself() && !sendingCardUpgrade) {
         const quint32 receiver = (uchar(r.receiver.at(0)) << 16) | (uchar(r.receiver.at(1)) << 8) | uchar(r.receiver.at(2));
         const bool noCard = r.toAllReceivers() ? m_receivers == 0 : receiver > quint32(m_receivers);
         if (noCard) {
@@ -90,7 +94,7 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
             return a;
         }
     }
-    if (FirmwareReceiver::isUpgradeFrame(r)) {
+    if (upgrade) {
         a.upgrade = m_firmware.handle(r);
         a.status = a.upgrade.status;
         a.note = a.upgrade.note;

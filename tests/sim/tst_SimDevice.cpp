@@ -327,7 +327,10 @@ void tst_SimDevice::upgrade()
     else if (tamper == QLatin1String("nocount"))
         restart(QStringLiteral("00000000"), quint32(imageSize));
 
-    SimChain chain(SimChain::Config{});
+    SimChain::Config config;
+    // The sending card needs no receiving card behind it; the receiving cards need one.
+    config.receivers = card == 0 ? 0 : 1;
+    SimChain chain(config);
     QStringList got;
     QList<SimChain::CompletedImage> images;
     for (const QByteArray &f : frames) {
