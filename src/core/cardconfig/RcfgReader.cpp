@@ -64,6 +64,17 @@ bool RcfgReader::readText(const QString &key, QString &field)
     return true;
 }
 
+bool RcfgReader::readFrequency(const QString &key, QString &field)
+{
+    if (!has(key))
+        return true;
+    const QString v = m_ini.value(key).toString();
+    if (ClockMath::frequencyToKHz(v) < 0)
+        return fail(key + QStringLiteral(" = ") + v);
+    field = v;
+    return true;
+}
+
 bool RcfgReader::readBrightness(const QString &key, QString &field)
 {
     if (!has(key))
@@ -151,7 +162,7 @@ bool RcfgReader::readIcnd()
     c.refreshFreq = refresh;
     if (!readBrightness(p + QStringLiteral("labelBrightness"), c.brightness)
         || !readChoice(p + QStringLiteral("comboBoxGrayLevels"), ParamChoices::grayLevels(), c.grayLevels)
-        || !readChoice(p + QStringLiteral("comboBoxDCLKFreq"), ParamChoices::dclkFreqs(), c.dclkFreq)
+        || !readFrequency(p + QStringLiteral("comboBoxDCLKFreq"), c.dclkFreq)
         || !readChoice(p + QStringLiteral("comboBoxDCLKPhase"), ParamChoices::icndPhases(), c.dclkPhase)
         || !readChoice(p + QStringLiteral("comboBoxDCLKDutyRation"), ParamChoices::dutyRatios(), c.dutyRatio)
         || !readChoice(p + QStringLiteral("comboBoxGCLKFreq"), ParamChoices::gclkFreqs(), c.gclkFreq)

@@ -32,6 +32,8 @@ private:
     bool readText(const QString &key, QString &field);
     bool readRegisters(const QString &group, const QStringList &keys, QStringList &field);
     bool readIcndList(const QString &key, QStringList &field);
+    // Any frequency the cards take: the ICND2065 page is not limited to the basic list.
+    bool readFrequency(const QString &key, QString &field);
     bool readBrightness(const QString &key, QString &field);
     bool readBasic();
     bool readIcnd();
