@@ -236,7 +236,8 @@ void tst_KrmsimEndToEnd::faultsOnTheWire()
     SimProcess sim;
     const QString link = sim.path(QStringLiteral("ttyKRM"));
     const QString log = sim.path(QStringLiteral("frames.log"));
-    QVERIFY(sim.start({QStringLiteral("--pty"), link, QStringLiteral("--log"), log,
+    // Paced like a 115200 line, so the faults travel through the paced path too.
+    QVERIFY(sim.start({QStringLiteral("--pty"), link, QStringLiteral("--log"), log, QStringLiteral("--baud"), QStringLiteral("115200"),
                        QStringLiteral("--fault"), QStringLiteral("checksum:code=5000,count=1"),
                        QStringLiteral("--fault"), QStringLiteral("status:ack=22,code=5200"),
                        QStringLiteral("--fault"), QStringLiteral("garbage:bytes=5,code=0100"),
