@@ -62,6 +62,10 @@ const QHash<QString, QByteArray> &cardParameters()
         {QStringLiteral("0c03"), gammaTable()},
         {QStringLiteral("0c04"), gammaTable()},
         {QStringLiteral("0c05"), gammaTable()},
+        {QStringLiteral("0002"), be(255, 1)},   // sending-card brightness, full
+        {QStringLiteral("0e02"), be(255, 1)},   // red, green, blue channel brightness, full
+        {QStringLiteral("0f02"), be(255, 1)},
+        {QStringLiteral("1002"), be(255, 1)},
         {QStringLiteral("0001"), le(1, 1)},     // standard screen
     };
     return table;

@@ -230,6 +230,8 @@ void tst_SimDevice::memory_data()
         << QList<QByteArray>{} << SimTestFrames::bytes(read(QStringLiteral("5000"), all, QStringLiteral("40000000"), 2)) << "0f00";
     QTest::newRow("default DCLK 12.5 MHz")
         << QList<QByteArray>{} << SimTestFrames::bytes(read(QStringLiteral("5d00"), QStringLiteral("000000"), QStringLiteral("52000000"), 2)) << "30d4";
+    QTest::newRow("default brightness, sending card")
+        << QList<QByteArray>{} << SimTestFrames::bytes(read(QStringLiteral("0002"), QStringLiteral("000000"), QStringLiteral("bb000000"), 1)) << "ff";
     QTest::newRow("default card width of board 2 is little-endian 128")
         << QList<QByteArray>{} << SimTestFrames::bytes(read(QStringLiteral("3201"), all, QStringLiteral("00000000"), 2, 2)) << "8000";
     QTest::newRow("default start X of board 3")
