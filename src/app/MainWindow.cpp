@@ -5,8 +5,12 @@
 #include "ProgramLauncher.h"
 #include "maker/QtGui.h"
 #include "StatusBarDialog.h"
+#include "WindowPrompter.h"
 #include "common/Dialogs.h"
 #include "common/PlaceholderPage.h"
+#include "detect/DeveloperOptionsPage.h"
+#include "detect/HardwareInfoPage.h"
+#include "link/CommandViewPage.h"
 #include "protocol/FrameCodec.h"
 
 #include <QAction>
@@ -20,12 +24,16 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 const char *const MainWindow::kVersionText = "TarvoKRM Plenar V1.0.0.13";
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), m_dialogs(std::make_unique<Dialogs>()), m_launcher(std::make_unique<ProgramLauncher>())
+MainWindow::MainWindow(QWidget *parent) : MainWindow(StartOptions(), parent) {}
+
+MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
+    : QMainWindow(parent), m_dialogs(std::make_unique<Dialogs>()), m_launcher(std::make_unique<ProgramLauncher>()),
+      m_options(options)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("TarvoKRM"));
@@ -81,9 +89,14 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_statusBar, &StatusBarDialog::ChkDebugMode, this, &MainWindow::SlotChkDebugMode);
     connect(this, &MainWindow::CloseDebugMode, m_statusBar, &StatusBarDialog::CloseDebugMode);
 
+    setUpEngine();
     showPage(Page::System);
     m_statusBar->setConnectText(tr("等待系统连接"));
     m_statusBar->setStatusLabel(tr("正在连接"));
+    // After the constructor, so a warning about the server or the device host file is shown
+    // over a finished window (and goes to the message boxes the caller installed).
+    if (m_options.startLinks)
+        QTimer::singleShot(0, this, &MainWindow::startLinks);
 }
 
 MainWindow::~MainWindow() = default;
@@ -171,12 +184,16 @@ void MainWindow::buildPages()
     addPage(Page::SeamAdjust, new PlaceholderPage(tr("亮暗线调节")));
     addPage(Page::Calibration, new PlaceholderPage(tr("校正配置")));
     addPage(Page::StoredImage, new PlaceholderPage(tr("预存画面")));
-    addPage(Page::HardwareInfo, new PlaceholderPage(tr("硬件信息")));
+    m_hardwareInfo = new HardwareInfoPage;
+    addPage(Page::HardwareInfo, m_hardwareInfo);
     addPage(Page::FpgaUpgrade, new PlaceholderPage(tr("FPGA程序升级")));
     addPage(Page::McuUpgrade, new PlaceholderPage(tr("MCU程序升级")));
-    addPage(Page::CommandView, new PlaceholderPage(tr("指令查看")));
+    m_commandView = new CommandViewPage;
+    addPage(Page::CommandView, m_commandView);
     addPage(Page::Factory, new PlaceholderPage(tr("出厂设置")));
-    addPage(Page::DeveloperOptions, new PlaceholderPage(tr("开发者选项")));
+    auto *developer = new DeveloperOptionsPage;
+    connect(developer, &DeveloperOptionsPage::GetCardCount, this, &MainWindow::GetCardCount);
+    addPage(Page::DeveloperOptions, developer);
     addPage(Page::DataPackage, new PlaceholderPage(tr("数据包管理")));
 }
 

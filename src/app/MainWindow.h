@@ -2,14 +2,27 @@
 
 #include "model/ProdType.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QMap>
 #include <QStringList>
 
 #include <memory>
 
+class Client;
+class CommandEngine;
+class CommandViewPage;
 class Dialogs;
+class HardwareInfoPage;
 class MenuBar;
+class NetworkLink;
+class QSerialPort;
+class SerialLink;
+class SerialPortMonitor;
+class SerialSetDialog;
+class SystemDetector;
+class WaitDialog;
+class WindowPrompter;
 class MenuBarDialog;
 class QLabel;
 class QScrollArea;
@@ -31,7 +44,16 @@ public:
 
     static const char *const kVersionText;
 
+    struct StartOptions
+    {
+        bool startLinks = true;  // server, device host file and the automatic opening
+        int serverPort = 5200;   // 0: any free port (tests)
+        QStringList extraPorts;  // scanned besides the system's ports (the demo's pty)
+        int autoOpenDelayMs = 100;
+    };
+
     explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(const StartOptions &options, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Message boxes and prompts; tests install scripted ones.
@@ -46,6 +68,11 @@ public:
     StatusBarDialog *statusBarDialog() const { return m_statusBar; }
     MenuBarDialog *menuBarDialog() const { return m_menuBarDialog; }
     PROD_TYPE prodType() const { return m_prodType; }
+    CommandEngine *engine() const { return m_engine; }
+    SystemDetector *detector() const { return m_detector; }
+    NetworkLink *networkLink() const { return m_networkLink; }
+    SerialPortMonitor *serialPortMonitor() const { return m_monitor; }
+    WaitDialog *waitDialog() const { return m_wait; }
     bool developerMode() const { return m_developerMode; }
     bool factoryMode() const { return m_factoryMode; }
 
@@ -57,6 +84,14 @@ public slots:
     void SlotChkDebugMode(bool checked);
     void SlotFirmwareUpgrade(int type);
     QString ByteArray2String(const QByteArray &bytes) const;
+    void SendCommand(const QStringList &list);
+    void openSerialPort();
+    void closeSerialPort();
+    void readReceiveSerial();
+    void clientReceiveMessage(const QByteArray &data);
+    void SlotCloseMonitor();
+    void showSerialPortMonitor();
+    void readHardwareInfo();
 
     void on_action_SerPortSet_triggered();
     void on_action_Reconnect_triggered();
@@ -108,12 +143,16 @@ signals:
     void updateAdjustSwitch(bool a, bool b);
     void SetBoxID(int id);
 
+    void GetCardCount();
     // A language change: the start-up sequence runs again with the other catalogues.
     void restartRequested();
     // The factory, debug or developer mode was entered after a correct password.
     void modeEntered(QString mode);
 
 private:
+    void setUpEngine();
+    void startLinks();
+    void readHardwareInfoFrom(int board, int count);
     void buildMenus();
     void buildPages();
     void buildActions();
@@ -145,4 +184,19 @@ private:
     bool m_developerMode = false;
     bool m_factoryMode = false;
     QRect m_pageGeometry;
+
+    StartOptions m_options;
+    CommandEngine *m_engine = nullptr;
+    SerialLink *m_serialLink = nullptr;
+    NetworkLink *m_networkLink = nullptr;
+    Client *m_client = nullptr;
+    SystemDetector *m_detector = nullptr;
+    std::unique_ptr<WindowPrompter> m_prompter;
+    QSerialPort *m_auxPort = nullptr;
+    SerialSetDialog *m_serialSetDialog = nullptr;
+    SerialPortMonitor *m_monitor = nullptr;
+    WaitDialog *m_wait = nullptr;
+    CommandViewPage *m_commandView = nullptr;
+    HardwareInfoPage *m_hardwareInfo = nullptr;
+    QDateTime m_lastViewLine;
 };

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -234,6 +235,10 @@ void MainWindow::enterDebugMode()
         dlg->setWindowTitle(tr("调试信息"));
         auto *layout = new QVBoxLayout(dlg);
         layout->addWidget(new QLabel(tr("调试信息"), dlg));
+        auto *monitor = new QPushButton(tr("串口监视"), dlg);
+        monitor->setObjectName(QStringLiteral("pushButton_SerialMonitor"));
+        connect(monitor, &QPushButton::clicked, this, &MainWindow::showSerialPortMonitor);
+        layout->addWidget(monitor);
         m_debugInfo = dlg;
     }
     m_debugInfo->show();
@@ -255,17 +260,6 @@ void MainWindow::enterDeveloperMode()
     }
     m_title->setText(tr("开发者选项"));
     showPage(Page::DeveloperOptions);
-}
-
-void MainWindow::on_action_SerPortSet_triggered()
-{
-    showPage(Page::System);
-}
-
-void MainWindow::on_action_Reconnect_triggered()
-{
-    m_title->setText(tr("系统连接"));
-    m_statusBar->setConnectText(tr("正在连接。。。"));
 }
 
 void MainWindow::on_action_TestTool_triggered()

@@ -16,8 +16,6 @@ class StatusBarDialog : public QWidget
 public:
     explicit StatusBarDialog(QWidget *parent = nullptr);
 
-    void setConnectText(const QString &text);   // "正在连接。。。", "Tarvo KRM1.0", "断开连接" ...
-    void setStatusLabel(const QString &text);   // " 系统已连接 ", "等待系统连接" ...
     QString connectText() const;
     QString statusLabel() const;
 
@@ -28,6 +26,8 @@ public:
     bool debugMode() const { return m_debugMode; }
 
 public slots:
+    void setConnectText(const QString &text);   // "正在连接。。。", "Tarvo KRM1.0", "断开连接" ...
+    void setStatusLabel(const QString &text);   // " 系统已连接 ", "等待系统连接" ...
     void SetFactoryMode();
     void SetDebugMode();
     void CloseDebugMode();

@@ -108,7 +108,9 @@ void tst_MainWindow::init()
     m_passwords.clear();
     m_started.clear();
     m_opened.clear();
-    m_window = std::make_unique<MainWindow>();
+    MainWindow::StartOptions options;
+    options.startLinks = false; // links have their own test; no server or port scan here
+    m_window = std::make_unique<MainWindow>(options);
     m_window->setDialogs(std::make_unique<ScriptedDialogs>(&m_shown, &m_passwords));
     m_window->setLauncher(std::make_unique<FakeLauncher>(&m_started, &m_opened));
 }
@@ -372,7 +374,9 @@ void tst_MainWindow::englishCatalogueTranslatesMenus()
     TranslatorSet translators;
     QVERIFY(translators.load());
     translators.install();
-    MainWindow english;
+    MainWindow::StartOptions options;
+    options.startLinks = false;
+    MainWindow english(options);
     translators.remove();
     MenuBar *bar = english.menuBar();
     QCOMPARE(bar->itemText(0, -1, 0), QStringLiteral("System"));

@@ -1,0 +1,268 @@
+// The controller links, the command engine and detection, wired to the window.
+#include "MainWindow.h"
+
+#include "StatusBarDialog.h"
+#include "WaitDialog.h"
+#include "WindowPrompter.h"
+#include "common/Dialogs.h"
+#include "detect/DeveloperOptionsPage.h"
+#include "detect/HardwareInfoPage.h"
+#include "detect/SystemDetector.h"
+#include "detect/VersionReader.h"
+#include "detect/VersionRecord.h"
+#include "engine/CommandEngine.h"
+#include "engine/CommandViewLine.h"
+#include "link/CommandViewPage.h"
+#include "link/NetworkLink.h"
+#include "link/PortScanner.h"
+#include "link/SerialLink.h"
+#include "link/SerialPortMonitor.h"
+#include "link/SerialSetDialog.h"
+#include "maker/Client.h"
+#include "maker/DeviceHostFile.h"
+#include "maker/Server.h"
+#include "protocol/FrameCodec.h"
+#include "settings/AppPaths.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QSerialPort>
+#include <QStatusBar>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+
+void MainWindow::setUpEngine()
+{
+    m_prompter = std::make_unique<WindowPrompter>(this, [this]() -> Dialogs & { return *m_dialogs; });
+    m_engine = new CommandEngine(this);
+    m_serialLink = new SerialLink(this);
+    m_networkLink = new NetworkLink(this);
+    m_client = new Client(this);
+    m_detector = new SystemDetector(m_serialLink, this);
+    m_auxPort = new QSerialPort(this);
+    m_wait = new WaitDialog(this);
+
+    m_engine->setPrompter(m_prompter.get());
+    m_engine->setSerialLink(m_serialLink);
+    m_engine->setNetworkLink(m_networkLink);
+    m_engine->setDetector(m_detector);
+    m_detector->setEngine(m_engine);
+    m_detector->setNetworkLink(m_networkLink);
+    m_detector->setPrompter(m_prompter.get());
+    const QStringList extra = m_options.extraPorts;
+    m_detector->setPortSource([extra] { return PortScanner::candidatePorts(extra); });
+
+    // Status texts from both the engine and detection land in the same places.
+    for (QObject *source : {static_cast<QObject *>(m_engine), static_cast<QObject *>(m_detector)}) {
+        connect(source, SIGNAL(connectionText(QString)), m_statusBar, SLOT(setConnectText(QString)));
+        connect(source, SIGNAL(statusLabel(QString)), m_statusBar, SLOT(setStatusLabel(QString)));
+    }
+    auto showMessage = [this](const QString &text, int ms) { statusBar()->showMessage(text, ms); };
+    connect(m_engine, &CommandEngine::statusMessage, this, showMessage);
+    connect(m_detector, &SystemDetector::statusMessage, this, showMessage);
+
+    QComboBox *boards = m_statusBar->boardSelection();
+    connect(m_detector, &SystemDetector::boardEntriesChanged, this, [boards](const QStringList &entries) {
+        boards->clear();
+        boards->addItems(entries);
+    });
+    connect(boards, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) { m_engine->context().boardSelection = qMax(0, index); });
+    auto applyLinkChoice = [this] {
+        const bool network = m_statusBar->networkSelected();
+        m_engine->context().link = network ? EngineContext::LinkChoice::Network
+                                            : m_statusBar->serialSelected() ? EngineContext::LinkChoice::Serial
+                                                                            : EngineContext::LinkChoice::None;
+        m_detector->setNetworkMode(network);
+    };
+    connect(m_statusBar, &StatusBarDialog::linkChoiceChanged, this, applyLinkChoice);
+    applyLinkChoice();
+    m_engine->context().productType = int(m_prodType);
+    connect(this, &MainWindow::SetProdType, this, [this](PROD_TYPE t) { m_engine->context().productType = int(t); });
+    connect(this, &MainWindow::GetCardCount, m_detector, &SystemDetector::SlotGetCardCount);
+    if (auto *developer = qobject_cast<DeveloperOptionsPage *>(m_pages.value(Page::DeveloperOptions)))
+        connect(m_detector, &SystemDetector::boardCountChanged, developer, &DeveloperOptionsPage::setBoardCount);
+
+    // The command view and the serial port monitor always show the traffic.
+    auto viewLine = [this](const QByteArray &bytes, bool tcp, const QDateTime &time, bool out) {
+        const qint64 gap = m_lastViewLine.isValid() ? m_lastViewLine.msecsTo(time) : 0;
+        m_lastViewLine = time;
+        m_commandView->appendLine(CommandViewLine::format(
+            time, out ? CommandViewLine::Direction::Out : CommandViewLine::Direction::In, tcp, bytes, gap));
+    };
+    connect(m_engine, &CommandEngine::frameSent, this,
+            [viewLine](const QByteArray &b, bool tcp, const QDateTime &t) { viewLine(b, tcp, t, true); });
+    connect(m_engine, &CommandEngine::frameReceived, this,
+            [viewLine](const QByteArray &b, bool tcp, const QDateTime &t) { viewLine(b, tcp, t, false); });
+    connect(m_engine, &CommandEngine::monitorText, this, [this](const QString &text) {
+        if (m_monitor)
+            m_monitor->appendText(text);
+    });
+
+    connect(m_engine, &CommandEngine::waitText, m_wait, &WaitDialog::setText);
+    connect(m_engine, &CommandEngine::waitVisible, m_wait, &QWidget::setVisible);
+    connect(m_engine, &CommandEngine::progressChanged, m_wait, &WaitDialog::setProgress);
+    connect(m_engine, &CommandEngine::progressVisible, m_wait, &WaitDialog::setProgressVisible);
+
+    // Read-back values reach the pages through the window's own signals.
+    connect(m_engine, qOverload<const QString &, int>(&CommandEngine::ReadFromHardware), this,
+            [this](const QString &code, int value) { emit ReadFromHardware(code, value); });
+    connect(m_engine, qOverload<const QString &, const QStringList &>(&CommandEngine::ReadFromHardware), this,
+            [this](const QString &code, const QStringList &list) { emit ReadFromHardware(code, list); });
+    connect(m_engine, &CommandEngine::DisplayPara, this, &MainWindow::DisplayPara);
+    connect(m_engine, &CommandEngine::ProdPar, this, &MainWindow::ProdPar);
+    connect(m_engine, &CommandEngine::ReadScrConnectFromHardware, this, &MainWindow::ReadScrConnectFromHardware);
+    connect(m_engine, &CommandEngine::ReadScrConnectFromHardwareForDevelopOpt, this,
+            &MainWindow::ReadScrConnectFromHardwareForDevelopOpt);
+
+    connect(m_client, &Client::receiveMessage, this, &MainWindow::clientReceiveMessage);
+    connect(m_hardwareInfo, &HardwareInfoPage::readRequested, this, &MainWindow::readHardwareInfo);
+    connect(m_hardwareInfo, &HardwareInfoPage::FirmwareUpgrade, this, &MainWindow::SlotFirmwareUpgrade);
+}
+
+void MainWindow::startLinks()
+{
+    if (!m_networkLink->open(QString::number(m_options.serverPort)))
+        m_dialogs->warning(this, tr("警告"), tr("启动网络服务端失败！"));
+
+    DeviceHostFile host;
+    const QString hostPath = AppPaths::serverCfgFile();
+    if (!host.load(hostPath) && !host.found())
+        m_dialogs->warning(this, tr("警告"), tr("设备主机配置文件不存在！"));
+    else if (!host.errors().isEmpty())
+        m_dialogs->warning(this, tr("警告"), host.errorString());
+    // Only the device host may connect; with no usable file that is this machine.
+    m_networkLink->setAllowedPeer(host.address());
+
+    QTimer::singleShot(m_options.autoOpenDelayMs, m_detector, &SystemDetector::startAutoOpen);
+}
+
+void MainWindow::SendCommand(const QStringList &list)
+{
+    m_engine->SendCommand(list);
+}
+
+void MainWindow::on_action_SerPortSet_triggered()
+{
+    showPage(Page::System);
+    if (!m_serialLink->isOpen())
+        m_detector->stopAutoOpen();
+    if (!m_serialSetDialog) {
+        m_serialSetDialog = new SerialSetDialog(this);
+        connect(m_serialSetDialog, &SerialSetDialog::openCOM, this, &MainWindow::openSerialPort);
+        connect(m_serialSetDialog, &SerialSetDialog::closeCOM, this, &MainWindow::closeSerialPort);
+    }
+    m_serialSetDialog->show();
+    m_serialSetDialog->raise();
+    m_serialSetDialog->activateWindow();
+}
+
+void MainWindow::openSerialPort()
+{
+    if (!m_serialSetDialog)
+        return;
+    QString invalid;
+    if (!m_serialSetDialog->validate(&invalid)) {
+        m_dialogs->warning(this, tr("警告"), invalid);
+        return;
+    }
+    if (m_auxPort->isOpen())
+        m_auxPort->close();
+    const SerialSetDialog::Settings p = m_serialSetDialog->settings();
+    m_auxPort->setPortName(p.name);
+    m_auxPort->setBaudRate(p.baudRate);
+    m_auxPort->setDataBits(p.dataBits);
+    m_auxPort->setParity(p.parity);
+    m_auxPort->setStopBits(p.stopBits);
+    m_auxPort->setFlowControl(p.flowControl);
+    if (!m_auxPort->open(QIODevice::ReadWrite)) {
+        m_dialogs->critical(this, QStringLiteral("Error"), m_auxPort->errorString());
+        statusBar()->showMessage(QStringLiteral("Open error"), 2000);
+        m_serialSetDialog->setPortOpen(false);
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Connected to %1 : %2, %3, %4, %5, %6")
+                                 .arg(p.name, p.stringBaudRate, p.stringDataBits, p.stringParity,
+                                      p.stringStopBits, p.stringFlowControl),
+                             2000);
+    connect(m_auxPort, &QSerialPort::readyRead, this, &MainWindow::readReceiveSerial, Qt::UniqueConnection);
+    m_serialSetDialog->setPortOpen(true);
+}
+
+void MainWindow::closeSerialPort()
+{
+    if (m_auxPort->isOpen())
+        m_auxPort->close();
+    if (m_serialSetDialog)
+        m_serialSetDialog->setPortOpen(false);
+    statusBar()->showMessage(QStringLiteral("Disconnected"));
+}
+
+void MainWindow::readReceiveSerial()
+{
+    const QByteArray bytes = m_auxPort->readAll();
+    qCDebug(lcApp) << "接收到的返回指令" << FrameCodec::bytesToText(bytes);
+}
+
+void MainWindow::clientReceiveMessage(const QByteArray &)
+{
+    // The device host's answers are not used.
+}
+
+void MainWindow::showSerialPortMonitor()
+{
+    if (!m_monitor) {
+        m_monitor = new SerialPortMonitor(this);
+        connect(m_monitor, &SerialPortMonitor::CloseMonitor, this, &MainWindow::SlotCloseMonitor);
+    }
+    m_monitor->show();
+    m_monitor->raise();
+}
+
+void MainWindow::SlotCloseMonitor()
+{
+    if (m_monitor)
+        m_monitor->deleteLater();
+    m_monitor = nullptr;
+}
+
+void MainWindow::on_action_Reconnect_triggered()
+{
+    m_title->setText(tr("系统连接"));
+    m_detector->on_action_Reconnect_triggered();
+}
+
+void MainWindow::readHardwareInfo()
+{
+    const int count = m_detector->connectedBoardCount();
+    if (!m_serialLink->isOpen() || count <= 0) {
+        m_dialogs->warning(this, tr("警告"), tr("请先连接系统！"));
+        return;
+    }
+    if (m_engine->isBusy())
+        return; // the reader talks to the link directly; never under a running list
+    m_hardwareInfo->clearBoards();
+    m_hardwareInfo->setReading(true);
+    readHardwareInfoFrom(1, count);
+}
+
+void MainWindow::readHardwareInfoFrom(int board, int count)
+{
+    if (board > count) {
+        m_hardwareInfo->setReading(false);
+        return;
+    }
+    auto *reader = new VersionReader(m_serialLink, this);
+    reader->read(board, [this, reader, board, count](bool ok, const VersionRecord &record, const QString &message) {
+        reader->deleteLater();
+        if (!ok) {
+            m_hardwareInfo->appendBoard(tr("板卡%1：%2").arg(board).arg(message));
+        } else {
+            if (!record.error.isEmpty())
+                m_dialogs->warning(this, tr("警告"), record.error);
+            m_hardwareInfo->appendBoard(record.displayText(board));
+        }
+        readHardwareInfoFrom(board + 1, count);
+    });
+}

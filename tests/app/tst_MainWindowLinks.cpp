@@ -1,0 +1,126 @@
+#include <QtTest>
+
+#include "MainWindow.h"
+#include "StatusBarDialog.h"
+#include "common/Dialogs.h"
+#include "common/PtyDevice.h"
+#include "engine/CommandEngine.h"
+#include "link/CommandViewPage.h"
+#include "link/NetworkLink.h"
+#include "maker/Server.h"
+#include "settings/AppPaths.h"
+
+#include <QComboBox>
+#include <QSaveFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+namespace {
+class RecordingDialogs : public Dialogs
+{
+public:
+    QStringList *texts;
+    explicit RecordingDialogs(QStringList *t) : texts(t) {}
+    void warning(QWidget *, const QString &, const QString &x) override { texts->append(x); }
+    void critical(QWidget *, const QString &, const QString &x) override { texts->append(x); }
+    void information(QWidget *, const QString &, const QString &x) override { texts->append(x); }
+    bool question(QWidget *, const QString &, const QString &x) override
+    {
+        texts->append(x);
+        return false;
+    }
+};
+} // namespace
+
+// The window with its real links: server start-up, the device host file, and a controller
+// found on a pseudo-terminal, counted into the board selection.
+class tst_MainWindowLinks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void missingDeviceHostFileStillListens();
+    void busyServerPortIsReported();
+    void findsControllerAndCountsBoards();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow(const MainWindow::StartOptions &options);
+    QTemporaryDir m_programDir;
+    QStringList m_texts;
+};
+
+void tst_MainWindowLinks::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qRegisterMetaType<PROD_TYPE>("PROD_TYPE");
+    AppPaths::setProgramDirOverride(m_programDir.path());
+}
+
+std::unique_ptr<MainWindow> tst_MainWindowLinks::makeWindow(const MainWindow::StartOptions &options)
+{
+    m_texts.clear();
+    auto w = std::make_unique<MainWindow>(options);
+    w->setDialogs(std::make_unique<RecordingDialogs>(&m_texts));
+    return w;
+}
+
+void tst_MainWindowLinks::missingDeviceHostFileStillListens()
+{
+    MainWindow::StartOptions options;
+    options.serverPort = 0;
+    options.autoOpenDelayMs = 3600 * 1000; // no port scan in this case
+    auto w = makeWindow(options);
+    QTRY_VERIFY(w->networkLink()->isOpen());
+    QCOMPARE(m_texts, QStringList{"设备主机配置文件不存在！"});
+    QVERIFY(w->networkLink()->serverPort() != 0);
+}
+
+void tst_MainWindowLinks::busyServerPortIsReported()
+{
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::Any, 0));
+    QSaveFile host(AppPaths::serverCfgFile());
+    QVERIFY(host.open(QIODevice::WriteOnly));
+    host.write("[Server]\nIPAddress=127.0.0.1\nPortNum=5200\n");
+    QVERIFY(host.commit());
+
+    MainWindow::StartOptions options;
+    options.serverPort = squatter.serverPort();
+    options.autoOpenDelayMs = 3600 * 1000;
+    auto w = makeWindow(options);
+    QTRY_COMPARE(m_texts, QStringList{"启动网络服务端失败！"});
+    QVERIFY(!w->networkLink()->isOpen());
+    QFile::remove(AppPaths::serverCfgFile());
+}
+
+void tst_MainWindowLinks::findsControllerAndCountsBoards()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    device.model.boards = 3;
+    MainWindow::StartOptions options;
+    options.serverPort = 0;
+    options.extraPorts = QStringList{device.slaveName()};
+    options.autoOpenDelayMs = 0;
+    auto w = makeWindow(options);
+
+    StatusBarDialog *status = w->statusBarDialog();
+    QTRY_COMPARE_WITH_TIMEOUT(status->statusLabel(), QStringLiteral(" 系统已连接 "), 15000);
+    emit w->GetCardCount();
+    QComboBox *boards = status->boardSelection();
+    QTRY_COMPARE_WITH_TIMEOUT(boards->count(), 4, 15000);
+    QCOMPARE(boards->itemText(0), QStringLiteral("全部"));
+    QCOMPARE(boards->itemText(3), QStringLiteral("板卡3"));
+
+    // Choosing a board is what the engine stamps on the next frames.
+    boards->setCurrentIndex(2);
+    QCOMPARE(w->engine()->context().boardSelection, 2);
+
+    // The per-board read list runs through the engine and shows up in the command view.
+    auto *view = qobject_cast<CommandViewPage *>(w->page(MainWindow::Page::CommandView));
+    QTRY_VERIFY_WITH_TIMEOUT(view->contents().contains(QStringLiteral("     IN        ")), 15000);
+    QVERIFY(view->contents().contains(QStringLiteral("     OUT     55 AA ")));
+}
+
+QTEST_MAIN(tst_MainWindowLinks)
+#include "tst_MainWindowLinks.moc"
