@@ -1,0 +1,74 @@
+#include "UpgradeRig.h"
+
+#include <QtTest>
+
+#include "detect/SystemDetector.h"
+#include "engine/CommandEngine.h"
+#include "link/SerialLink.h"
+#include "upgrade/UpgradeRunner.h"
+
+UpgradeRig::UpgradeRig()
+    : m_link(std::make_unique<SerialLink>()), m_engine(std::make_unique<CommandEngine>()),
+      m_detector(std::make_unique<SystemDetector>(m_link.get()))
+{
+    m_engine->setSerialLink(m_link.get());
+    m_engine->setPrompter(&prompter);
+    // Reply times of 3 s become 150 ms: enough on a loaded machine.
+    m_engine->setTimeScale(0.05);
+    m_engine->setDetector(m_detector.get());
+    m_detector->setEngine(m_engine.get());
+    m_detector->setPrompter(&prompter);
+    // Probes long enough to span the simulator's reboot in a few attempts.
+    m_detector->setTimeScale(0.5);
+    m_runner = std::make_unique<UpgradeRunner>(m_engine.get());
+    m_runner->setMsPerBoard(0);
+}
+
+UpgradeRig::~UpgradeRig()
+{
+    m_runner.reset();
+    m_detector.reset();
+    m_engine.reset();
+    m_link.reset();
+    if (m_sim.state() != QProcess::NotRunning) {
+        m_sim.terminate();
+        if (!m_sim.waitForFinished(5000)) {
+            m_sim.kill();
+            m_sim.waitForFinished(5000);
+        }
+    }
+}
+
+bool UpgradeRig::startSim(const QStringList &extra)
+{
+    const QString program = qEnvironmentVariable("KRMSIM");
+    if (program.isEmpty() || !m_dir.isValid())
+        return false;
+    m_pty = m_dir.filePath(QStringLiteral("ttyKRM"));
+    const QString ready = m_dir.filePath(QStringLiteral("ready"));
+    QObject::connect(&m_sim, &QProcess::readyReadStandardOutput, [this] { m_simOut += m_sim.readAllStandardOutput(); });
+    QObject::connect(&m_sim, &QProcess::readyReadStandardError, [this] { m_simOut += m_sim.readAllStandardError(); });
+    m_sim.start(program, QStringList{QStringLiteral("--pty"), m_pty, QStringLiteral("--boards"), QStringLiteral("1"),
+                                     QStringLiteral("--dump-firmware"), dumpDir(), QStringLiteral("--ready-file"), ready}
+                             + extra);
+    if (!m_sim.waitForStarted(10000))
+        return false;
+    const QString pty = m_pty;
+    m_detector->setPortSource([pty] { return QStringList{pty}; });
+    return QTest::qWaitFor([&] { return QFile::exists(ready); }, 10000);
+}
+
+bool UpgradeRig::connect()
+{
+    bool done = false, found = false;
+    m_detector->detectBoard(1, [&](bool ok) {
+        done = true;
+        found = ok;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 20000) || !found)
+        return false;
+    m_engine->setSystemConnected(true);
+    m_engine->context().connectedBoardCount = 1;
+    m_engine->context().boardSelection = 1;
+    return true;
+}
