@@ -88,9 +88,12 @@ bool PtyTransport::openPty(QString *error)
 
 void PtyTransport::closePty()
 {
-    delete m_readNotifier;
+    // Later, not now: we may be inside one of their activations (a close fault).
+    if (m_readNotifier)
+        m_readNotifier->deleteLater();
     m_readNotifier = nullptr;
-    delete m_writeNotifier;
+    if (m_writeNotifier)
+        m_writeNotifier->deleteLater();
     m_writeNotifier = nullptr;
     m_pending.clear();
 #ifdef Q_OS_UNIX
@@ -106,7 +109,8 @@ void PtyTransport::readMaster()
 {
 #ifdef Q_OS_UNIX
     char buf[4096];
-    for (;;) {
+    // The master may be closed by what the received bytes set off (the close fault).
+    while (m_master >= 0) {
         const ssize_t n = ::read(m_master, buf, sizeof buf);
         if (n > 0) {
             emit bytesReceived(QByteArray(buf, int(n)));
@@ -118,7 +122,8 @@ void PtyTransport::readMaster()
             return;
         // EIO or end of file: nobody holds the slave (we keep it open, so this should not
         // happen). Pause the notifier, or it would fire without end.
-        m_readNotifier->setEnabled(false);
+        if (m_readNotifier)
+            m_readNotifier->setEnabled(false);
         QTimer::singleShot(100, this, [this] {
             if (m_readNotifier)
                 m_readNotifier->setEnabled(true);

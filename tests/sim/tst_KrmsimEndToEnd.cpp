@@ -104,6 +104,7 @@ private slots:
     void badOptionsAreRefused();
     void chainOverPty();
     void faultsOnTheWire();
+    void closeFaultReplugsThePty();
     void upgradeOverTcp();
 };
 
@@ -284,6 +285,46 @@ void tst_KrmsimEndToEnd::faultsOnTheWire()
     QVERIFY(text.contains(QLatin1String(" IN  55 AA 00 50 00 FE 01")));
     QVERIFY(text.contains(QLatin1String(" OUT AA 55 00 50 00 FE 01")));
     QVERIFY(text.contains(QLatin1String("faults for 5e00: drop")));
+}
+
+void tst_KrmsimEndToEnd::closeFaultReplugsThePty()
+{
+    SimProcess sim;
+    const QString link = sim.path(QStringLiteral("ttyKRM"));
+    const QString log = sim.path(QStringLiteral("frames.log"));
+    QVERIFY(sim.start({QStringLiteral("--pty"), link, QStringLiteral("--log"), log, QStringLiteral("--fault"),
+                       QStringLiteral("close:code=0a00,count=1")}));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.isReady(), kTimeoutMs);
+    auto readyLines = [&log] {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count("link ready") : 0;
+    };
+    {
+        QSerialPort port(link);
+        QVERIFY(port.open(QIODevice::ReadWrite));
+        qRegisterMetaType<QSerialPort::SerialPortError>();
+        QSignalSpy errors(&port, &QSerialPort::errorOccurred);
+        Peer peer;
+        peer.attach(&port);
+        ReplyFields f;
+        EXCHANGE(peer, SimTestFrames::detection(1), f);
+        peer.send(SimTestFrames::bytes(readSpec(QStringLiteral("0a00"), QStringLiteral("08000000"), 1)));
+        // The adapter is "unplugged": the port reports the device gone.
+        QTRY_VERIFY_WITH_TIMEOUT(errors.contains({QVariant::fromValue(QSerialPort::ReadError)})
+                                     || errors.contains({QVariant::fromValue(QSerialPort::ResourceError)}),
+                                 kTimeoutMs);
+        port.close();
+    }
+    // It comes back at the same path and answers again.
+    QTRY_COMPARE_WITH_TIMEOUT(readyLines(), 2, kTimeoutMs);
+    QSerialPort port(link);
+    QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
+    Peer peer;
+    peer.attach(&port);
+    ReplyFields f;
+    EXCHANGE(peer, SimTestFrames::detection(2), f);
+    QCOMPARE(f.board, QStringLiteral("02"));
+    QCOMPARE(sim.process().state(), QProcess::Running);
 }
 
 void tst_KrmsimEndToEnd::upgradeOverTcp()
