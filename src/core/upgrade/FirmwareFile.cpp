@@ -41,14 +41,14 @@ bool FirmwareFile::read(const QString &path, QByteArray *bytes, QString *error)
     bytes->clear();
     QFile file(path);
     if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcUpgrade) << "cannot open" << path << file.errorString();
+        qCInfo(lcUpgrade) << "cannot open" << path << file.errorString();
         *error = openFailedText();
         return false;
     }
     // Checked before reading: a huge file must not be pulled into memory first.
     const qint64 size = file.size();
     if (size > kMaxSize || size > kMaxBuildable) {
-        qCWarning(lcUpgrade) << "file too large" << path << size;
+        qCInfo(lcUpgrade) << "file too large" << path << size;
         *error = tooLargeText();
         return false;
     }
@@ -60,7 +60,7 @@ bool FirmwareFile::read(const QString &path, QByteArray *bytes, QString *error)
     }
     if (bytes->size() != size) {
         // A file that changes while it is read would go out half old, half new.
-        qCWarning(lcUpgrade) << "short read" << bytes->size() << "of" << size;
+        qCInfo(lcUpgrade) << "short read" << bytes->size() << "of" << size;
         bytes->clear();
         *error = openFailedText();
         return false;

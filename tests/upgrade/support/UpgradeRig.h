@@ -26,6 +26,7 @@ public:
     // Finds board 1 and marks the system connected, as start-up detection does.
     bool connect();
 
+    QString ptyPath() const { return m_pty; }
     QString dumpDir() const { return m_dir.filePath(QStringLiteral("fw")); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
     QByteArray simOutput() const { return m_simOut; }
