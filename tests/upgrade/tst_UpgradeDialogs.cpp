@@ -107,6 +107,7 @@ void tst_UpgradeDialogs::targetAndSectionControls()
     clickIndicator(child<QRadioButton>(&dlg, "rdoBtn_RecvCardFile"));
     QCOMPARE(dlg.target(), UpgradeTarget::ReceivingCards);
     QVERIFY(zlsj->isEnabled());
+    QVERIFY(zlsj->isChecked());
     QVERIFY(size->isEnabled());
     QCOMPARE(size->value(), 5120);
     QVERIFY(!child<QCheckBox>(&dlg, "checkBox_StartAutoUpdate")->isVisible());

@@ -109,6 +109,8 @@ void UpgradeDialogBase::on_rdoBtn_SendCardFile_clicked()
 
 void UpgradeDialogBase::on_rdoBtn_RecvCardFile_clicked()
 {
+    // 5120-byte sections are what the set box stands for; a cleared box beside them would lie.
+    ui->checkBox_ZLSJ->setChecked(true);
     ui->checkBox_ZLSJ->setEnabled(true);
     ui->spinBox_SectionSize->setEnabled(true);
     ui->spinBox_SectionSize->setValue(UpgradeModel::kDefaultSectionSize);
