@@ -41,7 +41,11 @@ SimSession::SimSession(const SimOptions &options, QObject *parent)
     });
 }
 
-SimSession::~SimSession() = default;
+SimSession::~SimSession()
+{
+    if (m_transport)
+        m_transport->disconnect(this);
+}
 
 bool SimSession::start(QString *error)
 {

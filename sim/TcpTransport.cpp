@@ -25,6 +25,14 @@ TcpTransport::TcpTransport(const QString &host, quint16 port, QObject *parent)
     });
 }
 
+TcpTransport::~TcpTransport()
+{
+    // The socket's last "disconnected" must not reach a half-destroyed transport or session.
+    m_socket.disconnect(this);
+    m_retry.stop();
+    m_socket.abort();
+}
+
 QString TcpTransport::description() const
 {
     return QStringLiteral("%1:%2").arg(m_host).arg(m_port);

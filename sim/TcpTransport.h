@@ -13,6 +13,7 @@ class TcpTransport : public SimTransport
     Q_OBJECT
 public:
     TcpTransport(const QString &host, quint16 port, QObject *parent = nullptr);
+    ~TcpTransport() override;
 
     bool start(QString *error) override;
     void write(const QByteArray &bytes) override;

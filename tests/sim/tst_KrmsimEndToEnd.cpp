@@ -379,6 +379,12 @@ void tst_KrmsimEndToEnd::upgradeOverTcp()
     QVERIFY(back);
     QTRY_VERIFY_WITH_TIMEOUT(peer.replyCount() > 0, kTimeoutMs);
     QCOMPARE(ReplyFields::split(peer.takeReply()).board, QStringLiteral("01"));
+
+    // SIGTERM while connected ends it cleanly.
+    sim.process().terminate();
+    QVERIFY(sim.process().waitForFinished(kTimeoutMs));
+    QCOMPARE(sim.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.process().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_KrmsimEndToEnd)
