@@ -32,6 +32,7 @@ QPair<QString, int> valueKey(FaultInjector::Kind k)
     case FaultInjector::Kind::Garbage: return {QStringLiteral("bytes"), 4};
     case FaultInjector::Kind::Delay: return {QStringLiteral("ms"), 1000};
     case FaultInjector::Kind::Silent: return {QStringLiteral("ms"), 0};
+    case FaultInjector::Kind::Close: return {QStringLiteral("after"), 0};
     default: return {QString(), 0};
     }
 }
@@ -60,7 +61,7 @@ QString FaultInjector::syntaxHelp()
     return QStringLiteral(
         "KIND[:key=value,...]. Kinds: drop (no reply), checksum (bad reply checksum), status (reply status ack=N), "
         "direction (wrong direction byte), split (reply in pieces=N, gap=MS apart), garbage (bytes=N before the reply), "
-        "delay (ms=N), close (drop the link; it comes back 1 s later), silent (no answers for ms=N, 0 = for good). "
+        "delay (ms=N), close (after=N frames; the link comes back 1 s later), silent (no answers for ms=N, 0 = for good). "
         "Scope keys: code=XXXX or *, skip=N, count=N, prob=0..1. Example: drop:code=0303,count=1");
 }
 
@@ -110,6 +111,12 @@ bool FaultInjector::addRule(const QString &spec, QString *error)
             *error = QStringLiteral("bad value \"%1\" for %2 in fault \"%3\"").arg(value, key, spec);
             return false;
         }
+    }
+    // "close after N frames": let N matching frames through, then close once.
+    if (rule.kind == Kind::Close && rule.value > 0) {
+        rule.skip += rule.value;
+        if (rule.count < 0)
+            rule.count = 1;
     }
     if (rule.kind == Kind::Status && rule.value < 0) {
         *error = QStringLiteral("fault \"status\" needs ack=N (0..255)");

@@ -12,8 +12,9 @@
 // Kinds: drop (no reply), checksum (reply checksum corrupted), status (reply status set
 // to ack=N, checksum kept right), direction (reply direction byte inverted, checksum kept
 // right), split (reply sent in pieces=N with gap=MS between them), garbage (bytes=N random
-// bytes before the reply), delay (reply held back ms=N), close (the link is closed after
-// the matching frame; the pty or TCP connection comes back a moment later), silent (no
+// bytes before the reply), delay (reply held back ms=N), close (the link is closed at the
+// matching frame, or once after=N matching frames; the pty or TCP connection comes back a
+// moment later), silent (no
 // reply to any frame for ms=N after the matching one; 0 or absent means for good).
 // Scope keys, for every kind: code=XXXX (only frames with this command code; "*" or absent
 // means every frame), skip=N (let the first N matching frames pass), count=N (apply to at

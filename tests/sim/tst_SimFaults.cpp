@@ -87,13 +87,14 @@ void tst_SimFaults::ruleScope_data()
 {
     QTest::addColumn<QString>("spec");
     QTest::addColumn<QStringList>("codes");
-    QTest::addColumn<QString>("dropped"); // one character per frame: x dropped, . answered
+    QTest::addColumn<QString>("dropped"); // one character per frame: x faulty, . clean
     const QStringList codes{"0100", "0303", "0303", "5000", "0303"};
     QTest::newRow("every frame") << "drop" << codes << "xxxxx";
     QTest::newRow("one code") << "drop:code=0303" << codes << ".xx.x";
     QTest::newRow("one code, once") << "drop:code=0303,count=1" << codes << ".x...";
     QTest::newRow("skip the first two") << "drop:skip=2" << codes << "..xxx";
     QTest::newRow("second of a code only") << "drop:code=0303,skip=1,count=1" << codes << "..x..";
+    QTest::newRow("close after three frames") << "close:after=3" << codes << "...x.";
 }
 
 void tst_SimFaults::ruleScope()
@@ -106,7 +107,7 @@ void tst_SimFaults::ruleScope()
     QVERIFY(faults.addRule(spec, &error));
     QString got;
     for (const QString &c : codes)
-        got += faults.plan(c).drop ? QLatin1Char('x') : QLatin1Char('.');
+        got += faults.plan(c).applied.isEmpty() ? QLatin1Char('.') : QLatin1Char('x');
     QCOMPARE(got, dropped);
 }
 
