@@ -96,23 +96,28 @@ void tst_UpgradeEndToEnd::upgradeArrivesWhole_data()
 {
     QTest::addColumn<bool>("fpga");
     QTest::addColumn<UpgradeTarget>("target");
+    QTest::addColumn<bool>("allBoards");
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("dumpName");
     QTest::addColumn<QString>("resetText");
-    QTest::newRow("MCU, sending card") << false << UpgradeTarget::SendingCard << 300001 << "board1-mcu-sending.bin"
-                                       << "正在等待MCU复位。。。";
-    QTest::newRow("MCU, receiving cards") << false << UpgradeTarget::ReceivingCards << 262144 << "board1-mcu-receiving.bin"
-                                          << "正在等待MCU复位。。。";
-    QTest::newRow("FPGA, sending card") << true << UpgradeTarget::SendingCard << 409600 << "board1-fpga-sending.bin"
-                                        << "正在等待FPGA复位。。。";
-    QTest::newRow("FPGA, receiving cards") << true << UpgradeTarget::ReceivingCards << 350003 << "board1-fpga-receiving.bin"
-                                           << "正在等待FPGA复位。。。";
+    QTest::newRow("MCU, sending card") << false << UpgradeTarget::SendingCard << false << 300001
+                                       << "board1-mcu-sending.bin" << "正在等待MCU复位。。。";
+    QTest::newRow("MCU, receiving cards") << false << UpgradeTarget::ReceivingCards << false << 262144
+                                          << "board1-mcu-receiving.bin" << "正在等待MCU复位。。。";
+    QTest::newRow("FPGA, sending card") << true << UpgradeTarget::SendingCard << false << 409600
+                                        << "board1-fpga-sending.bin" << "正在等待FPGA复位。。。";
+    QTest::newRow("FPGA, receiving cards") << true << UpgradeTarget::ReceivingCards << false << 350003
+                                           << "board1-fpga-receiving.bin" << "正在等待FPGA复位。。。";
+    // Board selection "全部" on an HDMI system: no replies, a pause after each section.
+    QTest::newRow("MCU, all boards") << false << UpgradeTarget::ReceivingCards << true << 51201
+                                     << "board1-mcu-receiving.bin" << "正在等待MCU复位。。。";
 }
 
 void tst_UpgradeEndToEnd::upgradeArrivesWhole()
 {
     QFETCH(bool, fpga);
     QFETCH(UpgradeTarget, target);
+    QFETCH(bool, allBoards);
     QFETCH(int, size);
     QFETCH(QString, dumpName);
     QFETCH(QString, resetText);
@@ -120,10 +125,12 @@ void tst_UpgradeEndToEnd::upgradeArrivesWhole()
     // Between the engine's scaled FPGA and MCU reset waits (1500 and 3000 ms).
     QVERIFY(rig.startSim({QStringLiteral("--reset-ms"), QStringLiteral("1700")}));
     QVERIFY(rig.connect());
+    if (allBoards)
+        rig.engine()->context().boardSelection = 0;
     const QByteArray bytes = image(size, quint32(size));
     const QString file = rig.filePath(QStringLiteral("program.bin"));
     QVERIFY(writeFile(file, bytes));
-    QSignalSpy page(rig.engine(), &CommandEngine::pageStatusText);
+    QSignalSpy status(rig.runner(), &UpgradeRunner::statusText);
 
     std::unique_ptr<UpgradeDialogBase> dlg;
     if (fpga)
@@ -139,19 +146,21 @@ void tst_UpgradeEndToEnd::upgradeArrivesWhole()
     QCOMPARE(bar->value(), bar->maximum());
 
     QStringList texts;
-    for (const QList<QVariant> &args : page)
+    for (const QList<QVariant> &args : status)
         texts << args.first().toString();
-    if (fpga && target == UpgradeTarget::ReceivingCards)
-        QEXPECT_FAIL("", "the engine takes an FPGA upgrade only from the sending card's start code 2302, not 2402", Abort);
     QVERIFY2(rig.runner()->resetAndReconnected(), qPrintable(texts.join(" | ")));
-    QCOMPARE(texts.first(), fpga ? QStringLiteral("正在进行FPGA程序升级。。。") : QStringLiteral("正在进行MCU程序升级。。。"));
     QVERIFY(texts.contains(resetText));
     QVERIFY(texts.contains(QStringLiteral("重新连接系统。。。")));
     QCOMPARE(texts.last(), QStringLiteral("重新连接系统成功！"));
     QVERIFY(rig.prompter.prompts().isEmpty());
     QVERIFY(!rig.engine()->isBusy());
     QVERIFY(rig.engine()->readyToSend());
+    QVERIFY(rig.engine()->serialConnected());
     QVERIFY(!rig.engine()->context().configSending);
+    if (fpga && target == UpgradeTarget::ReceivingCards)
+        QEXPECT_FAIL("", "the engine takes an FPGA upgrade only from the sending card's start code 2302, not 2402", Abort);
+    if (!allBoards)
+        QCOMPARE(texts.first(), fpga ? QStringLiteral("正在进行FPGA程序升级。。。") : QStringLiteral("正在进行MCU程序升级。。。"));
 }
 
 void tst_UpgradeEndToEnd::systemThatNeverComesBack()

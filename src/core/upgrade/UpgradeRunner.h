@@ -7,11 +7,17 @@
 #include <QStringList>
 
 class CommandEngine;
+class SystemDetector;
 
 // Runs one upgrade list through the engine and tells how it ended. It marks the engine
 // context for the upgrade (the reset wait and reconnect after "2002" run only inside a
 // transfer, and the "2102" pause needs the per-board time) and puts it back afterwards.
 // The window and krmctl use it alike, so both judge an upgrade the same way.
+//
+// When the list ends without the engine's own reset wait (frames to all boards of an HDMI
+// system get no reply; the engine knows an FPGA upgrade only by the sending card's start
+// code; the "2005" end code), the runner waits for the reset and finds the system again
+// the way the engine does, so an upgrade is called good only when the system answered.
 class UpgradeRunner : public QObject
 {
     Q_OBJECT
@@ -19,6 +25,8 @@ public:
     explicit UpgradeRunner(CommandEngine *engine, QObject *parent = nullptr);
 
     void setMsPerBoard(int ms) { m_msPerBoard = ms; }
+    // Without one, a list that ended without the engine's reset wait counts as done unconfirmed.
+    void setDetector(SystemDetector *detector);
     int msPerBoard() const { return m_msPerBoard; }
     bool isRunning() const { return m_running; }
     // The cards answered the end frame, reset, and the system was found again.
@@ -40,8 +48,14 @@ signals:
 
 private:
     void end(bool ok, const QString &message);
+    void listDone();
+    void reconnect(int attemptsLeft);
 
     QPointer<CommandEngine> m_engine;
+    SystemDetector *m_detector = nullptr;
+    QPointer<QObject> m_detectorAlive; // SystemDetector is only declared here
+    bool m_mcu = true;
+    quint64 m_run = 0;
     int m_msPerBoard = 0;
     bool m_running = false;
     bool m_resetSeen = false;

@@ -22,6 +22,7 @@ UpgradeRig::UpgradeRig()
     m_detector->setTimeScale(0.5);
     m_runner = std::make_unique<UpgradeRunner>(m_engine.get());
     m_runner->setMsPerBoard(0);
+    m_runner->setDetector(m_detector.get());
 }
 
 UpgradeRig::~UpgradeRig()
