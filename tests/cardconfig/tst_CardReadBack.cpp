@@ -4,6 +4,7 @@
 #include "cardconfig/ParamChoices.h"
 #include "cardconfig/ProductRecord.h"
 #include "cardconfig/ReadBackDispatcher.h"
+#include "cardconfig/ReadBackSequence.h"
 #include "cardconfig/TransferBatches.h"
 #include "protocol/FrameCodec.h"
 
@@ -17,6 +18,8 @@ private slots:
     void initTestCase();
     void chipReplyChoosesNextList_data();
     void chipReplyChoosesNextList();
+    void sequenceAsksOnce_data();
+    void sequenceAsksOnce();
     void normalValues_data();
     void normalValues();
     void readBackReproducesTheBatch();
@@ -60,6 +63,35 @@ void tst_CardReadBack::chipReplyChoosesNextList()
         QCOMPARE(m.basic.moduleChip2, data.toInt(nullptr, 16));
     else
         QCOMPARE(m.basic.moduleChip2, CardConfigModel().basic.moduleChip2);
+}
+
+void tst_CardReadBack::sequenceAsksOnce_data()
+{
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<QStringList>("followUp");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("MBI5153") << "02" << TransferBatches::normalReadList() << false;
+    QTest::newRow("ICND2065") << "06" << TransferBatches::icnd2065ReadList() << false;
+    QTest::newRow("unknown, position 7") << "07" << QStringList() << true;
+}
+
+// The normal list reads the chip again: that reply must not start another list.
+void tst_CardReadBack::sequenceAsksOnce()
+{
+    QFETCH(QString, chip);
+    QFETCH(QStringList, followUp);
+    QFETCH(bool, ended);
+    CardConfigModel m;
+    ReadBackSequence sequence;
+    QCOMPARE(sequence.start(), TransferBatches::readChipBatch());
+    const ReadBackSequence::Step first = sequence.onReply(m, QStringLiteral("0300"), chip);
+    QCOMPARE(first.followUp, followUp);
+    QCOMPARE(first.ended, ended);
+    QVERIFY(!sequence.awaitingChip());
+    const ReadBackSequence::Step again = sequence.onReply(m, QStringLiteral("0300"), chip);
+    QVERIFY(again.followUp.isEmpty());
+    QVERIFY(!again.ended);
+    QVERIFY(sequence.onReply(m, QStringLiteral("5100"), QStringLiteral("02")).changed);
 }
 
 void tst_CardReadBack::normalValues_data()
