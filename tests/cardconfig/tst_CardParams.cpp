@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "cardconfig/BasicBatch.h"
 #include "cardconfig/ClockMath.h"
 #include "cardconfig/ParamChoices.h"
 #include "cardconfig/RefreshCalculator.h"
@@ -218,6 +219,7 @@ void tst_CardParams::unofferedDepthKeepsPreviousEntry()
     QVERIFY(r.valid);
     QVERIFY(r.grayDepth <= 11);
     QCOMPARE(model.basic.grayLevels, QStringLiteral("13"));
+    QVERIFY(BasicBatch::build(model).frames.contains(QStringLiteral("55aa005200fe0100ffffff0100420000000100" "0d")));
     QCOMPARE(model.productBnc[size_t(ProductField::GrayLevel)], QStringLiteral("13"));
     QCOMPARE(model.productBnc[size_t(ProductField::RefreshRate)], model.basic.refreshFreq);
 }
