@@ -15,6 +15,8 @@ public:
 
     void connectTo(quint16 port);
     bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    QAbstractSocket::SocketState state() const { return m_socket.state(); }
+    QString errorString() const { return m_socket.errorString(); }
     ChainModel model;
     // Bytes per write of a reply; 0 sends each reply whole.
     int pieceSize = 0;
