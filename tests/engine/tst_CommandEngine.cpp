@@ -54,6 +54,9 @@ private slots:
     void ackWarning_data();
     void ackWarning();
     void replyTimeoutAborts();
+    void assemblyTimeoutWarnsOnce();
+    void correctionAckErrorStops();
+    void configurationTransferTexts();
     void replyPieces_data();
     void replyPieces();
     void laterRepliesOfOneReadAreStale();
@@ -312,6 +315,60 @@ void tst_CommandEngine::replyTimeoutAborts()
     m_prompter.clear();
     QVERIFY(!runList({writeFrame("0002")}));
     QCOMPARE(m_prompter.texts(), QStringList{"请重新连接系统"});
+}
+
+void tst_CommandEngine::assemblyTimeoutWarnsOnce()
+{
+    // "3303" waits 15 s for its reply, far longer than the 3 s a started reply may take.
+    const QString reply = ChainModel::reply("3303", "01", "01", "00");
+    m_link->responder = [reply](const QString &) { return QStringList{reply.left(20)}; };
+    m_engine->context().boardSelection = 1;
+    QSignalSpy aborted(m_engine, &CommandEngine::listAborted);
+    m_engine->SendCommand({writeFrame("3303")});
+    // Bytes keep trickling in (a length field of ffff never completes) until the assembly
+    // timer has run out; the late bytes then bring the warning, once however many follow.
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            m_link->inject(QStringLiteral("ff"));
+            return !m_prompter.prompts().isEmpty();
+        },
+        5000));
+    m_link->inject(reply.mid(20));
+    QCOMPARE(m_prompter.texts(), QStringList{"接收数据超时,中止接收数据!"});
+    QTRY_COMPARE_WITH_TIMEOUT(aborted.count(), 1, 10000);
+    QCOMPARE(m_prompter.texts().last(), QStringLiteral("指令发送失败！\n请重新连接系统。"));
+}
+
+void tst_CommandEngine::correctionAckErrorStops()
+{
+    m_link->responder = [](const QString &w) {
+        return QStringList{ChainModel::reply(w.mid(6, 4), w.mid(12, 2), "01", "00", "02")};
+    };
+    m_engine->context().boardSelection = 1;
+    QVERIFY(!runList({writeFrame("3303"), writeFrame("0002")}));
+    QCOMPARE(m_link->written().size(), 1);
+    QCOMPARE(m_prompter.texts(), QStringList{"帧校正数据应答错误！02"});
+    // Not a link failure: the next list goes out.
+    QVERIFY(m_engine->readyToSend());
+}
+
+void tst_CommandEngine::configurationTransferTexts()
+{
+    EngineContext &ctx = m_engine->context();
+    ctx.boardSelection = 1;
+    ctx.configSending = true;
+    ctx.configTransferStep = 3;
+    QSignalSpy page(m_engine, &CommandEngine::pageStatusText);
+    QSignalSpy solidify(m_engine, &CommandEngine::solidifyMarked);
+    QSignalSpy wait(m_engine, &CommandEngine::waitText);
+    QVERIFY(runList({writeFrame("1003"), writeFrame("4101")}));
+    QStringList texts;
+    for (const QList<QVariant> &args : page)
+        texts << args.first().toString();
+    QCOMPARE(texts, (QStringList{"正在发送基本参数数据。。。", "正在固化参数。。。", "发送完成！"}));
+    QCOMPARE(solidify.count(), 1);
+    QCOMPARE(wait.first().first().toString(), QStringLiteral("正在发送指令，请勿进行其他操作!"));
+    QCOMPARE(wait.last().first().toString(), QStringLiteral("正在固化指令，请勿进行其他操作!"));
 }
 
 void tst_CommandEngine::replyPieces_data()
