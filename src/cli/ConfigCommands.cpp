@@ -1,0 +1,200 @@
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "CliContext.h"
+#include "CommandRegistry.h"
+#include "LinkSession.h"
+#include "cardconfig/BasicBatch.h"
+#include "cardconfig/BasicTrace.h"
+#include "cardconfig/RcfgFile.h"
+#include "cardconfig/ReadBackSequence.h"
+#include "cardconfig/TransferBatches.h"
+#include "engine/BoardStamper.h"
+
+namespace {
+
+void printMessages(CliContext &ctx, const CardMessages &messages)
+{
+    for (const CardMessage &m : messages)
+        ctx.err() << m.title << ": " << QString(m.text).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed() << '\n';
+    ctx.err().flush();
+}
+
+int printDryRun(CliContext &ctx, const QStringList &frames)
+{
+    const BoardStamper::Result r = BoardStamper::stamp(frames, ctx.options().allBoards ? 0 : ctx.options().board);
+    if (!r.refusal.isEmpty())
+        return ctx.fail(r.refusal);
+    for (const QString &f : r.frames)
+        ctx.out() << f << '\n';
+    return kExitOk;
+}
+
+LinkSession *newSession(CliContext &ctx)
+{
+    auto *session = new LinkSession(ctx.options(), ctx.err());
+    session->setParent(QCoreApplication::instance());
+    return session;
+}
+
+// Sends one list through the engine; done() runs when it has gone through.
+int sendList(CliContext &ctx, const QStringList &frames, std::function<void()> done)
+{
+    if (ctx.options().dryRun)
+        return printDryRun(ctx, frames);
+    LinkSession *session = newSession(ctx);
+    QObject::connect(&session->engine(), &CommandEngine::listFinished, session, [done] { done(); });
+    QObject::connect(&session->engine(), &CommandEngine::listAborted, session, [&ctx] { ctx.finish(kExitFailed); });
+    session->connectController([&ctx, session, frames](bool ok, const QString &message) {
+        if (!ok)
+            ctx.finish(ctx.fail(message));
+        else
+            session->engine().SendCommand(frames);
+    });
+    return kExitPending;
+}
+
+CardConfigModel startModel(const CliContext &ctx)
+{
+    CardConfigModel model;
+    model.productType = ctx.options().prodType() < 0 ? PROD_TYPE_HDMI : ctx.options().prodType();
+    return model;
+}
+
+int runSend(CliContext &ctx, const QString &path)
+{
+    CardConfigModel model = startModel(ctx);
+    const RcfgFile::LoadResult loaded = RcfgFile::load(path, model);
+    printMessages(ctx, loaded.messages);
+    if (!loaded.ok)
+        return ctx.fail(QStringLiteral("%1 not loaded").arg(path));
+    const BatchResult batch = TransferBatches::sendBatch(model);
+    printMessages(ctx, batch.messages);
+    if (!ctx.options().dryRun) {
+        CardMessage traceMessage;
+        if (!BasicTrace::append(BasicBatch::build(model).frames, BasicTrace::defaultPath(), &traceMessage))
+            printMessages(ctx, {traceMessage});
+    }
+    return sendList(ctx, batch.frames, [&ctx] { ctx.finish(kExitOk); });
+}
+
+// Chip read first; its reply picks the read list; what comes back is saved as a .rcfg.
+class ConfigReader : public QObject
+{
+public:
+    ConfigReader(CliContext &ctx, LinkSession *session, const QString &out)
+        : QObject(session), m_ctx(ctx), m_session(session), m_out(out), m_model(startModel(ctx))
+    {
+        CommandEngine &engine = session->engine();
+        connect(&engine, &CommandEngine::DisplayPara, this, &ConfigReader::onValue);
+        connect(&engine, &CommandEngine::listFinished, this, &ConfigReader::onListFinished);
+        connect(&engine, &CommandEngine::listAborted, this, [this] { m_ctx.finish(kExitFailed); });
+    }
+
+    void start() { m_session->engine().SendCommand(m_sequence.start()); }
+
+private:
+    void onValue(const QString &code, const QString &data)
+    {
+        const ReadBackSequence::Step step = m_sequence.onReply(m_model, code, data);
+        printMessages(m_ctx, step.messages);
+        if (step.ended)
+            m_ctx.finish(m_ctx.fail(QStringLiteral("模组芯片未知，读取结束 (chip %1)").arg(data)));
+        else if (!step.followUp.isEmpty())
+            m_session->engine().SendCommand(step.followUp);
+    }
+
+    void onListFinished()
+    {
+        // The chip's value arrives just after its list ends; look again once it had its turn.
+        if (m_sequence.awaitingChip()) {
+            QTimer::singleShot(0, this, [this] {
+                if (m_sequence.awaitingChip())
+                    m_ctx.finish(m_ctx.fail(QStringLiteral("no chip reply")));
+            });
+            return;
+        }
+        QString error;
+        if (!RcfgFile::save(m_model, m_out, &error)) {
+            m_ctx.finish(m_ctx.fail(error));
+            return;
+        }
+        m_ctx.out() << m_out << '\n';
+        m_ctx.finish(kExitOk);
+    }
+
+    CliContext &m_ctx;
+    LinkSession *m_session;
+    QString m_out;
+    CardConfigModel m_model;
+    ReadBackSequence m_sequence;
+};
+
+int runRead(CliContext &ctx, const QStringList &args)
+{
+    if (args.size() != 3 || args.at(1) != QLatin1String("--out"))
+        return ctx.usageError(QStringLiteral("read needs --out FILE.rcfg"));
+    const QString out = args.at(2);
+    if (ctx.options().dryRun) {
+        ctx.out() << "# the chip read; chip 0-5 then the normal list, 6 (ICND2065) the ICND2065 list, 7 ends\n";
+        int rc = printDryRun(ctx, TransferBatches::readChipBatch());
+        ctx.out() << "# normal list\n";
+        rc = qMax(rc, printDryRun(ctx, TransferBatches::normalReadList()));
+        ctx.out() << "# ICND2065 list\n";
+        return qMax(rc, printDryRun(ctx, TransferBatches::icnd2065ReadList()));
+    }
+    if (!QFileInfo(QFileInfo(out).absolutePath()).isDir())
+        return ctx.fail(QStringLiteral("no such folder: %1").arg(QFileInfo(out).absolutePath()));
+    LinkSession *session = newSession(ctx);
+    auto *reader = new ConfigReader(ctx, session, out);
+    session->connectController([&ctx, reader](bool ok, const QString &message) {
+        if (!ok)
+            ctx.finish(ctx.fail(message));
+        else
+            reader->start();
+    });
+    return kExitPending;
+}
+
+int runConfig(CliContext &ctx)
+{
+    const QStringList args = ctx.arguments();
+    const QString sub = args.value(0);
+    if (sub == QLatin1String("send")) {
+        if (args.size() != 2)
+            return ctx.usageError(QStringLiteral("send needs one FILE.rcfg"));
+        return runSend(ctx, args.at(1));
+    }
+    if (sub == QLatin1String("solidify") || sub == QLatin1String("init")) {
+        if (args.size() != 1)
+            return ctx.usageError(QStringLiteral("%1 takes no argument").arg(sub));
+        const QStringList frames = sub == QLatin1String("init") ? TransferBatches::cardInitBatch()
+                                                                 : TransferBatches::solidifyBatch();
+        return sendList(ctx, frames, [&ctx] { ctx.finish(kExitOk); });
+    }
+    if (sub == QLatin1String("read"))
+        return runRead(ctx, args);
+    return ctx.usageError(QStringLiteral("unknown subcommand '%1'").arg(sub));
+}
+
+const CommandRegistrar kConfig({
+    QStringLiteral("config"),
+    QStringLiteral("send FILE.rcfg | solidify | init | read --out FILE.rcfg"),
+    QStringLiteral("Send, solidify, initialise or read back the receiving-card configuration"),
+    QStringLiteral("send FILE.rcfg   loads the file and sends the product parameter record and the\n"
+                   "                 basic batch, as the configuration page's send button does;\n"
+                   "                 --product hdmi|bnc chooses the product type (default hdmi).\n"
+                   "                 Warnings of the batch go to stderr; their frames are left out.\n"
+                   "solidify         writes the configuration into the cards' flash (4 frames).\n"
+                   "init             initialises the receiving cards (code 8000).\n"
+                   "read --out FILE  reads the chip, then the parameters the chip has, and saves\n"
+                   "                 them as a .rcfg that config send accepts.\n"
+                   "--dry-run prints the frames as they would go out (board byte stamped, checksum\n"
+                   "appended) and sends nothing."),
+    1,
+    3,
+    runConfig,
+});
+
+} // namespace

@@ -1,0 +1,206 @@
+#include <QtTest>
+
+#include "cardconfig/BasicBatch.h"
+#include "cardconfig/ParamChoices.h"
+#include "cardconfig/RcfgFile.h"
+#include "cardconfig/TransferBatches.h"
+#include "protocol/FrameCodec.h"
+
+// krmctl config against krmsim on a pty: what "send" writes, "read" brings back.
+class tst_ConfigCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void dryRun_data();
+    void dryRun();
+    void usageAndFileErrors_data();
+    void usageAndFileErrors();
+    void sendThenReadBack();
+
+private:
+    struct Run
+    {
+        int exitCode = -2;
+        QString out;
+        QString err;
+    };
+    Run krmctl(const QStringList &args);
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    static CardConfigModel sample();
+    QStringList traceFiles() const;
+
+    QString m_program;
+    QTemporaryDir m_dir;
+    QProcess m_sim;
+    QByteArray m_simOut;
+};
+
+CardConfigModel tst_ConfigCli::sample()
+{
+    CardConfigModel m;
+    BasicParams &b = m.basic;
+    b.refreshFreq = QStringLiteral("1920");
+    b.refreshRate = QStringLiteral("2");
+    b.dclkFreq = QStringLiteral("20.8");
+    b.singleLineGclkCnt = QStringLiteral("512");
+    b.gclkFreq = QStringLiteral("25.0");
+    b.dclkPhase = QStringLiteral("5");
+    b.dutyRatio = QStringLiteral("25");
+    b.tDead = 30;
+    b.gclkDouble = true;
+    b.newLine = 3;
+    b.afterGlow = 12;
+    b.grayLevels = QStringLiteral("15");
+    b.brightness = QStringLiteral("91.20%");
+    b.connectIcAmount = 20;
+    b.moduleChip2 = ParamChoices::kChip2Mbi5353;
+    b.scan2 = ParamChoices::kScan2Lines40;
+    m.registers.mbi5353[4] = QStringLiteral("1234");
+    m.registers.mbi5353Extra = QStringLiteral("0A0B");
+    m.productHdmi[0] = QStringLiteral("户外P10");
+    return m;
+}
+
+QStringList tst_ConfigCli::traceFiles() const
+{
+    QStringList out;
+    QDirIterator it(path("data"), {QStringLiteral("MBI5353.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    return out;
+}
+
+void tst_ConfigCli::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_program = qEnvironmentVariable("KRMCTL");
+    const QString sim = qEnvironmentVariable("KRMSIM");
+    if (m_program.isEmpty() || sim.isEmpty())
+        QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
+    QVERIFY(m_dir.isValid());
+    connect(&m_sim, &QProcess::readyReadStandardOutput, this, [this] { m_simOut += m_sim.readAllStandardOutput(); });
+    m_sim.start(sim, {"--pty", path("tty")});
+    QVERIFY(m_sim.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains("krmsim: ready on "), 10000);
+}
+
+void tst_ConfigCli::cleanupTestCase()
+{
+    if (m_sim.state() != QProcess::NotRunning) {
+        m_sim.terminate();
+        if (!m_sim.waitForFinished(5000))
+            m_sim.kill();
+    }
+}
+
+tst_ConfigCli::Run tst_ConfigCli::krmctl(const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
+    p.setProcessEnvironment(env);
+    p.start(m_program, args);
+    Run r;
+    if (!p.waitForStarted(10000))
+        return r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+void tst_ConfigCli::dryRun_data()
+{
+    QTest::addColumn<QString>("sub");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("send hdmi") << "send" << "hdmi";
+    QTest::newRow("send bnc") << "send" << "bnc";
+    QTest::newRow("solidify") << "solidify" << "hdmi";
+    QTest::newRow("init") << "init" << "hdmi";
+}
+
+void tst_ConfigCli::dryRun()
+{
+    QFETCH(QString, sub);
+    QFETCH(QString, product);
+    CardConfigModel m = sample();
+    m.productType = product == QLatin1String("bnc") ? PROD_TYPE_BNC : PROD_TYPE_HDMI;
+    const QString file = path("dry.rcfg");
+    QVERIFY(RcfgFile::save(sample(), file));
+    QStringList args{"config", sub, "--dry-run", "--product", product};
+    QStringList expected;
+    if (sub == QLatin1String("send")) {
+        args << file;
+        CardConfigModel loaded;
+        loaded.productType = m.productType;
+        QVERIFY(RcfgFile::load(file, loaded).ok);
+        expected = TransferBatches::sendBatch(loaded).frames;
+    } else {
+        expected = sub == QLatin1String("init") ? TransferBatches::cardInitBatch() : TransferBatches::solidifyBatch();
+    }
+    for (QString &f : expected)
+        f = FrameCodec::withChecksum(f); // as the engine writes them
+    const Run r = krmctl(args);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    // Nothing was sent, so nothing was traced.
+    QVERIFY(traceFiles().isEmpty());
+}
+
+void tst_ConfigCli::usageAndFileErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("no subcommand") << QStringList{"config", "--dry-run", "bogus"} << 2 << "unknown subcommand";
+    QTest::newRow("read without --out") << QStringList{"config", "read", "--dry-run"} << 2 << "--out";
+    QTest::newRow("send two files") << QStringList{"config", "send", "a", "b", "--dry-run"} << 2 << "one FILE";
+    QTest::newRow("missing file") << QStringList{"config", "send", "/nonexistent/x.rcfg", "--dry-run"} << 1 << "x.rcfg";
+}
+
+void tst_ConfigCli::usageAndFileErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    const Run r = krmctl(args);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.contains(err), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+}
+
+void tst_ConfigCli::sendThenReadBack()
+{
+    const QString sent = path("sent.rcfg");
+    QVERIFY(RcfgFile::save(sample(), sent));
+    Run r = krmctl({"config", "send", sent, "--port", path("tty")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(traceFiles().size(), 1);
+    r = krmctl({"config", "solidify", "--port", path("tty")});
+    QCOMPARE(r.exitCode, 0);
+
+    const QString read = path("read.rcfg");
+    r = krmctl({"config", "read", "--out", read, "--port", path("tty")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    CardConfigModel fromCard;
+    QVERIFY(RcfgFile::load(read, fromCard).ok);
+    CardConfigModel fromFile;
+    QVERIFY(RcfgFile::load(sent, fromFile).ok);
+    // The product texts are not part of the read lists; everything the basic batch carries is.
+    QCOMPARE(BasicBatch::build(fromCard).frames, BasicBatch::build(fromFile).frames);
+    // What was read is a file that config send takes.
+    r = krmctl({"config", "send", read, "--dry-run"});
+    QCOMPARE(r.exitCode, 0);
+}
+
+QTEST_GUILESS_MAIN(tst_ConfigCli)
+#include "tst_ConfigCli.moc"
