@@ -141,10 +141,14 @@ void CommandEngine::SendCommand(const QStringList &list)
         }
         break;
     case EngineContext::LinkChoice::None:
-        emit listAborted(QString());
-        return;
+        break;
     }
-    prompterWarning(QStringLiteral("warning"), refusal);
+    // A list that did not start must not go out later by surprise (e.g. after a reconnect).
+    m_commandList.clear();
+    m_commandListBackup.clear();
+    m_commandSize = 0;
+    if (!refusal.isEmpty())
+        prompterWarning(QStringLiteral("warning"), refusal);
     emit listAborted(refusal);
 }
 
