@@ -69,6 +69,7 @@ private slots:
     void flashNotices();
     void measurementLoopQueuesD001();
     void deviceLostReportsOnce();
+    void pauseOfAbortedListIsStale();
     void commandViewLine();
 
 private:
@@ -567,6 +568,17 @@ void tst_CommandEngine::deviceLostReportsOnce()
     QCOMPARE(m_prompter.prompts().first().kind, QStringLiteral("critical"));
     QCOMPARE(m_prompter.prompts().first().title, QStringLiteral("Critical Error"));
     QCOMPARE(m_prompter.prompts().first().text, QStringLiteral("串口连接失败"));
+}
+
+void tst_CommandEngine::pauseOfAbortedListIsStale()
+{
+    // "b300" to all boards pauses before the next frame; the list dies during the pause.
+    m_engine->SendCommand({writeFrame("b300"), writeFrame("0002")});
+    QCOMPARE(m_link->written().size(), 1);
+    emit m_link->deviceLost();
+    QVERIFY(!m_engine->isBusy());
+    QTRY_COMPARE(m_engine->staleEvents(), 1);
+    QCOMPARE(m_link->written().size(), 1);
 }
 
 void tst_CommandEngine::commandViewLine()
