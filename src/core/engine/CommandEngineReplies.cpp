@@ -228,7 +228,10 @@ void CommandEngine::reconnectAfterReset(int attemptsLeft)
         return;
     }
     emit pageStatusText(tr("重新连接系统。。。"));
-    auto onResult = [this, attemptsLeft, token = m_attempt](bool found) {
+    // The detector may outlive the engine; its answer must not reach a deleted engine.
+    auto onResult = [this, self = QPointer<CommandEngine>(this), attemptsLeft, token = m_attempt](bool found) {
+        if (!self)
+            return;
         if (token != m_attempt) {
             ++m_staleEvents;
             return;
