@@ -11,7 +11,7 @@
 #include <QTimer>
 
 UpgradeRunner::UpgradeRunner(CommandEngine *engine, QObject *parent)
-    : QObject(parent), m_engine(engine), m_msPerBoard(UpgradeSettings::kDefaultMsPerBoard)
+    : QObject(parent), m_engine(engine), m_msPerBoard(UpgradeSettings::msPerBoard())
 {
 }
 

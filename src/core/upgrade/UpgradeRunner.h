@@ -24,6 +24,7 @@ class UpgradeRunner : public QObject
 public:
     explicit UpgradeRunner(CommandEngine *engine, QObject *parent = nullptr);
 
+    // The setting Upgrade/MsPerBoard until set here.
     void setMsPerBoard(int ms) { m_msPerBoard = ms; }
     // Without one, a list that ended without the engine's reset wait counts as done unconfirmed.
     void setDetector(SystemDetector *detector);

@@ -9,6 +9,7 @@
 #include "upgrade/SectionPlan.h"
 #include "upgrade/UpgradeFrames.h"
 #include "upgrade/UpgradeLog.h"
+#include "upgrade/UpgradeSettings.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ UpgradeDialogBase::UpgradeDialogBase(FirmwareKind kind, const QString &title, co
 {
     ui->setupUi(this);
     setWindowTitle(title);
+    m_systemType = UpgradeSettings::systemType();
     m_chooseFile = [](QWidget *p, const QString &t, const QString &dir, const QString &f) {
         return QFileDialog::getOpenFileName(p, t, dir, f);
     };

@@ -41,7 +41,7 @@ public:
 
 public slots:
     void setConnectedCardCount(int count) { m_cardCount = count; }
-    // 0: end code "2002", otherwise "2005".
+    // 0: end code "2002", otherwise "2005"; the setting Upgrade/SystemType until set here.
     void setSystemType(int type) { m_systemType = type; }
     // From the engine while the list runs: frames sent of the list, and its wait texts.
     void setProgress(int sent, int total);
