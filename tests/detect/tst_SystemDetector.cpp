@@ -32,6 +32,9 @@ private slots:
     void testCommunicationTexts_data();
     void testCommunicationTexts();
     void mcuUpgradeReconnects();
+    void fpgaResetWithoutAnswerFailsAfterFiveAttempts();
+    void reconnect_data();
+    void reconnect();
 
 private:
     void useDevices(const QList<PtyDevice *> &devices, const QStringList &extra = {});
@@ -279,6 +282,70 @@ void tst_SystemDetector::mcuUpgradeReconnects()
     QCOMPARE(m_engine->upgradeKind(), 0);
     QVERIFY(m_engine->serialConnected());
     QVERIFY(m_link->isOpen());
+}
+
+void tst_SystemDetector::fpgaResetWithoutAnswerFailsAfterFiveAttempts()
+{
+    auto *chain = new PtyDevice;
+    // The board acknowledges the end frame and then never answers again.
+    chain->model.hook = [chain](const QString &request) {
+        if (request.mid(6, 4) == QLatin1String("2002")) {
+            chain->model.silent = true;
+            return ChainModel::reply("2002", "01", "01", "00");
+        }
+        return QString();
+    };
+    useDevices({chain});
+    m_engine->setSystemConnected(true);
+    QVERIFY(m_link->open(chain->slaveName()));
+    m_engine->context().boardSelection = 1;
+    m_engine->context().configSending = true;
+    QSignalSpy page(m_engine, &CommandEngine::pageStatusText);
+    QSignalSpy aborted(m_engine, &CommandEngine::listAborted);
+    const QString header = QStringLiteral("fe0100ffffff0100") + QStringLiteral("00000000");
+    m_engine->SendCommand({QStringLiteral("55aa002302") + header + "0400" + "00100000",
+                           QStringLiteral("55aa002002") + header + "0100" + "00"});
+    QTRY_COMPARE_WITH_TIMEOUT(aborted.count(), 1, 30000);
+    QStringList texts;
+    for (const QList<QVariant> &args : page)
+        texts << args.first().toString();
+    QCOMPARE(texts.first(), QStringLiteral("正在等待FPGA复位。。。"));
+    QCOMPARE(texts.count(QStringLiteral("重新连接系统。。。")), 5);
+    QCOMPARE(texts.count(QStringLiteral("连接系统失败，自动重新连接。。。")), 5);
+    QCOMPARE(m_prompter.texts(), QStringList{"重新连接系统失败！"});
+    QVERIFY(!m_engine->serialConnected());
+    QVERIFY(!m_engine->isBusy());
+}
+
+void tst_SystemDetector::reconnect_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("controller answers") << true;
+    QTest::newRow("silent") << false;
+}
+
+void tst_SystemDetector::reconnect()
+{
+    QFETCH(bool, answers);
+    auto *chain = new PtyDevice;
+    chain->model.silent = !answers;
+    useDevices({chain});
+    QSignalSpy done(m_detector, &SystemDetector::reconnectFinished);
+    QSignalSpy connection(m_detector, &SystemDetector::connectionText);
+    QSignalSpy label(m_detector, &SystemDetector::statusLabel);
+    QSignalSpy message(m_detector, &SystemDetector::statusMessage);
+    m_detector->on_action_Reconnect_triggered();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+    QCOMPARE(done.first().first().toBool(), answers);
+    QCOMPARE(message.first().first().toString(), QStringLiteral("系统连接"));
+    QCOMPARE(connection.first().first().toString(), QStringLiteral("正在连接。。。"));
+    if (answers) {
+        QCOMPARE(message.last().first().toString(), QStringLiteral("Tarvo KRM1.0"));
+        QCOMPARE(label.last().first().toString(), QStringLiteral(" 系统已连接 "));
+    } else {
+        QCOMPARE(connection.last().first().toString(), QStringLiteral("串口未连接"));
+    }
+    QCOMPARE(m_engine->serialConnected(), answers);
 }
 
 QTEST_GUILESS_MAIN(tst_SystemDetector)
