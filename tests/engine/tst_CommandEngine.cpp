@@ -186,6 +186,7 @@ void tst_CommandEngine::linkChoice_data()
     QTest::newRow("not ready") << serial << true << false << true << false << "请重新连接系统";
     QTest::newRow("port closed") << serial << true << true << false << false << "请先连接系统";
     QTest::newRow("network not connected") << network << true << true << true << false << "请先连接网络设备";
+    QTest::newRow("network not ready") << network << true << false << true << true << "请重新连接系统";
     QTest::newRow("neither") << int(EngineContext::LinkChoice::None) << true << true << true << true << "";
     QTest::newRow("network sends") << network << false << true << false << true << "";
 }

@@ -134,6 +134,9 @@ void CommandEngine::SendCommand(const QStringList &list)
     case EngineContext::LinkChoice::Network:
         if (!networkConnected())
             refusal = tr("请先连接网络设备");
+        else if (!m_readyToSend)
+            // Otherwise the list would sit there unsent and unexplained after a failed one.
+            refusal = tr("请重新连接系统");
         else {
             m_listTcp = true;
             SLOTwaitsendcommandForTcp();
