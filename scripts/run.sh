@@ -4,4 +4,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
+# With no arguments it runs on the controller simulator (demo mode).
+[ $# -gt 0 ] || set -- --demo
 exec "${KRM_BUILD_DIR:-$root/build}/bin/TarvoKRM" "$@"

@@ -6,11 +6,14 @@
 #include "maker/QtGui.h"
 #include "StatusBarDialog.h"
 #include "WindowPrompter.h"
+#include "engine/CommandEngine.h"
 #include "common/Dialogs.h"
 #include "common/PlaceholderPage.h"
 #include "detect/DeveloperOptionsPage.h"
 #include "detect/HardwareInfoPage.h"
 #include "link/CommandViewPage.h"
+#include "upgrade/FPGAUpgradeDlg.h"
+#include "upgrade/MCUUpgradeDlg.h"
 #include "protocol/FrameCodec.h"
 
 #include <QAction>
@@ -104,6 +107,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
 {
     m_dialogs = std::move(dialogs);
+    m_mcuUpgrade->setDialogs(m_dialogs.get());
+    m_fpgaUpgrade->setDialogs(m_dialogs.get());
 }
 
 void MainWindow::setLauncher(std::unique_ptr<ProgramLauncher> launcher)
@@ -186,8 +191,10 @@ void MainWindow::buildPages()
     addPage(Page::StoredImage, new PlaceholderPage(tr("预存画面")));
     m_hardwareInfo = new HardwareInfoPage;
     addPage(Page::HardwareInfo, m_hardwareInfo);
-    addPage(Page::FpgaUpgrade, new PlaceholderPage(tr("FPGA程序升级")));
-    addPage(Page::McuUpgrade, new PlaceholderPage(tr("MCU程序升级")));
+    m_fpgaUpgrade = new FPGAUpgradeDlg;
+    addPage(Page::FpgaUpgrade, m_fpgaUpgrade);
+    m_mcuUpgrade = new MCUUpgradeDlg;
+    addPage(Page::McuUpgrade, m_mcuUpgrade);
     m_commandView = new CommandViewPage;
     addPage(Page::CommandView, m_commandView);
     addPage(Page::Factory, new PlaceholderPage(tr("出厂设置")));
@@ -239,8 +246,14 @@ QString MainWindow::titleText() const
 
 void MainWindow::showPage(Page p)
 {
-    if (QWidget *w = m_pages.value(p))
-        m_stack->setCurrentWidget(w);
+    QWidget *w = m_pages.value(p);
+    if (!w)
+        return;
+    if (m_stack->currentWidget() != w)
+        m_previousPage = currentPage();
+    m_stack->setCurrentWidget(w);
+    if (m_engine)
+        m_engine->context().upgradeDialogOpen = p == Page::FpgaUpgrade || p == Page::McuUpgrade;
 }
 
 QString MainWindow::ByteArray2String(const QByteArray &bytes) const

@@ -22,6 +22,10 @@ class SerialPortMonitor;
 class SerialSetDialog;
 class SystemDetector;
 class WaitDialog;
+class FPGAUpgradeDlg;
+class MCUUpgradeDlg;
+class UpgradeRunner;
+class UpgradeDialogBase;
 class WindowPrompter;
 class MenuBarDialog;
 class QLabel;
@@ -69,6 +73,9 @@ public:
     MenuBarDialog *menuBarDialog() const { return m_menuBarDialog; }
     PROD_TYPE prodType() const { return m_prodType; }
     CommandEngine *engine() const { return m_engine; }
+    // Marks the window as running on the simulator (title) and, where the simulator
+    // connects over the network, selects the network link.
+    void setDemoMode(bool network);
     SystemDetector *detector() const { return m_detector; }
     NetworkLink *networkLink() const { return m_networkLink; }
     SerialPortMonitor *serialPortMonitor() const { return m_monitor; }
@@ -83,6 +90,8 @@ public slots:
     void SlotSetTitle(int type);
     void SlotChkDebugMode(bool checked);
     void SlotFirmwareUpgrade(int type);
+    void SlotUpdateMCUFirmware(const QString &path);
+    void SlotUpdateFPGAFirmware(const QString &path);
     QString ByteArray2String(const QByteArray &bytes) const;
     void SendCommand(const QStringList &list);
     void openSerialPort();
@@ -153,6 +162,9 @@ private:
     void setUpEngine();
     void startLinks();
     void readHardwareInfoFrom(int board, int count);
+    void enumerateBoards();
+    void setUpUpgradePages();
+    void wireUpgradeDialog(UpgradeDialogBase *dialog);
     void buildMenus();
     void buildPages();
     void buildActions();
@@ -199,4 +211,9 @@ private:
     CommandViewPage *m_commandView = nullptr;
     HardwareInfoPage *m_hardwareInfo = nullptr;
     QDateTime m_lastViewLine;
+    bool m_enumerating = false;
+    FPGAUpgradeDlg *m_fpgaUpgrade = nullptr;
+    MCUUpgradeDlg *m_mcuUpgrade = nullptr;
+    UpgradeRunner *m_upgradeRunner = nullptr;
+    Page m_previousPage = Page::System;
 };

@@ -29,6 +29,7 @@
 #include <QLoggingCategory>
 #include <QSerialPort>
 #include <QStatusBar>
+#include <QTimer>
 
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
@@ -58,7 +59,13 @@ void MainWindow::setUpEngine()
         connect(source, SIGNAL(connectionText(QString)), m_statusBar, SLOT(setConnectText(QString)));
         connect(source, SIGNAL(statusLabel(QString)), m_statusBar, SLOT(setStatusLabel(QString)));
     }
-    auto showMessage = [this](const QString &text, int ms) { statusBar()->showMessage(text, ms); };
+    // A lasting status ("Tarvo KRM1.0") belongs in the connection text; timed ones flash below.
+    auto showMessage = [this](const QString &text, int ms) {
+        if (ms <= 0)
+            m_statusBar->setConnectText(text);
+        else
+            statusBar()->showMessage(text, ms);
+    };
     connect(m_engine, &CommandEngine::statusMessage, this, showMessage);
     connect(m_detector, &SystemDetector::statusMessage, this, showMessage);
 
@@ -116,9 +123,16 @@ void MainWindow::setUpEngine()
     connect(m_engine, &CommandEngine::ReadScrConnectFromHardwareForDevelopOpt, this,
             &MainWindow::ReadScrConnectFromHardwareForDevelopOpt);
 
+    // Once the controller answers, count the boards and read what they are, so the board
+    // selection and the hardware information are filled without the user asking.
+    connect(m_detector, &SystemDetector::serialIndicator, this, [this](bool on) {
+        if (on && !m_enumerating)
+            QTimer::singleShot(0, this, &MainWindow::enumerateBoards);
+    });
     connect(m_client, &Client::receiveMessage, this, &MainWindow::clientReceiveMessage);
     connect(m_hardwareInfo, &HardwareInfoPage::readRequested, this, &MainWindow::readHardwareInfo);
     connect(m_hardwareInfo, &HardwareInfoPage::FirmwareUpgrade, this, &MainWindow::SlotFirmwareUpgrade);
+    setUpUpgradePages();
 }
 
 void MainWindow::startLinks()
@@ -135,7 +149,30 @@ void MainWindow::startLinks()
     // Only the device host may connect; with no usable file that is this machine.
     m_networkLink->setAllowedPeer(host.address());
 
-    QTimer::singleShot(m_options.autoOpenDelayMs, m_detector, &SystemDetector::startAutoOpen);
+    if (m_options.autoOpenDelayMs >= 0)
+        QTimer::singleShot(m_options.autoOpenDelayMs, m_detector, &SystemDetector::startAutoOpen);
+}
+
+void MainWindow::setDemoMode(bool network)
+{
+    setWindowTitle(tr("TarvoKRM（演示模式：模拟控制器）"));
+    if (network)
+        m_statusBar->selectNetwork();
+}
+
+void MainWindow::enumerateBoards()
+{
+    if (m_engine->isBusy() || m_detector->isRunning())
+        return;
+    m_enumerating = true;
+    m_detector->enumerate([this](int count) {
+        m_enumerating = false;
+        if (count > 0 && !m_engine->isBusy()) {
+            m_hardwareInfo->clearBoards();
+            m_hardwareInfo->setReading(true);
+            readHardwareInfoFrom(1, count);
+        }
+    });
 }
 
 void MainWindow::SendCommand(const QStringList &list)

@@ -160,11 +160,6 @@ void MainWindow::SlotChkDebugMode(bool checked)
     qCDebug(lcApp) << "debug mode checked:" << checked;
 }
 
-void MainWindow::SlotFirmwareUpgrade(int type)
-{
-    // 0 MCU, 1 FPGA, as the hardware information page asks.
-    showPage(type == 0 ? Page::McuUpgrade : Page::FpgaUpgrade);
-}
 
 void MainWindow::startProgram(const QString &name)
 {

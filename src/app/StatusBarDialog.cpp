@@ -96,3 +96,8 @@ void StatusBarDialog::CloseDebugMode()
     m_debug->setChecked(false);
     m_debug->setVisible(false);
 }
+
+void StatusBarDialog::selectNetwork()
+{
+    m_network->setChecked(true);
+}

@@ -21,6 +21,7 @@ public:
 
     bool serialSelected() const;
     bool networkSelected() const;
+    void selectNetwork();
     QComboBox *boardSelection() const { return m_cmbDesAddr; }
     bool factoryMode() const { return m_factoryMode; }
     bool debugMode() const { return m_debugMode; }

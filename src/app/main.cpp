@@ -1,4 +1,7 @@
+#include "DemoSimulator.h"
 #include "MainWindow.h"
+#include "common/Dialogs.h"
+#include "detect/SystemDetector.h"
 #include "settings/AppSettings.h"
 #include "settings/TranslatorSet.h"
 
@@ -51,6 +54,9 @@ int main(int argc, char *argv[])
         const QCommandLineOption smoke(QStringLiteral("smoke"),
                                        QStringLiteral("Build the window with every page, show it, exit after the first paint."));
         parser.addOption(smoke);
+        const QCommandLineOption demo(QStringLiteral("demo"),
+                                      QStringLiteral("Run on the built-in controller simulator (no hardware needed)."));
+        parser.addOption(demo);
         parser.process(app);
 
         TranslatorSet translators;
@@ -60,7 +66,26 @@ int main(int argc, char *argv[])
             translators.install();
         Language::setEnglish(english);
 
-        MainWindow window;
+        MainWindow::StartOptions options;
+        DemoSimulator simulator;
+        QString demoError;
+        const bool demoRunning = parser.isSet(demo) && simulator.start(&demoError);
+        if (demoRunning) {
+            options.extraPorts << simulator.portPath();
+            options.autoOpenDelayMs = -1; // the scan starts once the simulator is listening
+        }
+        MainWindow window(options);
+        if (parser.isSet(demo) && !demoRunning)
+            QTimer::singleShot(0, &window, [&window, demoError] {
+                window.dialogs().warning(&window, MainWindow::tr("警告"), MainWindow::tr("无法启动模拟器：%1").arg(demoError));
+            });
+        if (demoRunning) {
+            window.setDemoMode(simulator.usesNetwork());
+            QObject::connect(&simulator, &DemoSimulator::ready, window.detector(), &SystemDetector::startAutoOpen);
+            QObject::connect(&simulator, &DemoSimulator::failed, &window, [&window](const QString &why) {
+                window.dialogs().warning(&window, MainWindow::tr("警告"), MainWindow::tr("无法启动模拟器：%1").arg(why));
+            });
+        }
         FirstPaintQuit firstPaint;
         if (parser.isSet(smoke))
             window.installEventFilter(&firstPaint);

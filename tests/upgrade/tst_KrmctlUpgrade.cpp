@@ -140,7 +140,7 @@ void tst_KrmctlUpgrade::upgradeAgainstTheSimulator_data()
     QTest::addColumn<int>("size");
     // The engine waits for the reset itself after an MCU end frame.
     QTest::newRow("MCU, sending card") << QStringList{"mcu", "--target", "sending"} << "board1-mcu-sending.bin" << 300001;
-    // Here the engine does not (it knows FPGA upgrades only by 2302); krmctl waits and detects.
+    // The FPGA upgrade of the receiving cards, in small sections.
     QTest::newRow("FPGA, receiving cards, small sections")
         << QStringList{"fpga", "--section-size", "512"} << "board1-fpga-receiving.bin" << 100000;
 }

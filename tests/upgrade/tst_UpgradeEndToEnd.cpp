@@ -157,8 +157,6 @@ void tst_UpgradeEndToEnd::upgradeArrivesWhole()
     QVERIFY(rig.engine()->readyToSend());
     QVERIFY(rig.engine()->serialConnected());
     QVERIFY(!rig.engine()->context().configSending);
-    if (fpga && target == UpgradeTarget::ReceivingCards)
-        QEXPECT_FAIL("", "the engine takes an FPGA upgrade only from the sending card's start code 2302, not 2402", Abort);
     if (!allBoards)
         QCOMPARE(texts.first(), fpga ? QStringLiteral("正在进行FPGA程序升级。。。") : QStringLiteral("正在进行MCU程序升级。。。"));
 }

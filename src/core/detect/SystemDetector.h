@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "BoardProbe.h"
+#include "link/ControllerLink.h"
 
 class CommandEngine;
 class ControllerLink;

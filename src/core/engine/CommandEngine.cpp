@@ -216,8 +216,8 @@ void CommandEngine::sendStep(bool tcp)
     qCDebug(lcEngine).noquote() << "Send command:" << frame;
     if (m_current.code == QLatin1String("2202"))
         m_upgradeKind = 1;
-    else if (m_current.code == QLatin1String("2302"))
-        m_upgradeKind = 2;
+    else if (m_current.code == QLatin1String("2302") || m_current.code == QLatin1String("2402"))
+        m_upgradeKind = 2; // 2402 starts the FPGA upgrade of the receiving cards
     if (m_ctx.configSending)
         showPageStatusForWrite(m_current.code);
     qCDebug(lcEngine).noquote() << "寄存器地址" << frame.mid(FrameCodec::kAddressPos, 8) << "writedata"
