@@ -117,10 +117,263 @@
     </message>
 </context>
 <context>
+    <name>CommandEngine</name>
+    <message>
+        <source>请先选择板卡地址再进行亮色度校正！</source>
+        <translation>Please select a board address before brightness/chroma calibration!</translation>
+    </message>
+    <message>
+        <source>请先选择板卡地址再检测灯板flash！</source>
+        <translation>Please select a board address before checking the module flash!</translation>
+    </message>
+    <message>
+        <source>请先连接串口设备</source>
+        <translation>Please connect the serial device first</translation>
+    </message>
+    <message>
+        <source>请重新连接系统</source>
+        <translation>Please reconnect the system</translation>
+    </message>
+    <message>
+        <source>请先连接系统</source>
+        <translation>Please connect the system first</translation>
+    </message>
+    <message>
+        <source>请先连接网络设备</source>
+        <translation>Please connect the network device first</translation>
+    </message>
+    <message>
+        <source>正在进行FPGA程序升级。。。</source>
+        <translation>Upgrading FPGA program...</translation>
+    </message>
+    <message>
+        <source>正在进行MCU程序升级。。。</source>
+        <translation>Upgrading MCU program...</translation>
+    </message>
+    <message>
+        <source>正在发送位置校正数据。。。</source>
+        <translation>Sending position calibration data...</translation>
+    </message>
+    <message>
+        <source>正在发送基本参数数据。。。</source>
+        <translation>Sending basic parameter data...</translation>
+    </message>
+    <message>
+        <source>正在发送模组参数数据。。。</source>
+        <translation>Sending module parameter data...</translation>
+    </message>
+    <message>
+        <source>正在发送板卡配置参数数据。。。</source>
+        <translation>Sending board configuration data...</translation>
+    </message>
+    <message>
+        <source>正在发送显示屏配置参数数据。。。</source>
+        <translation>Sending display configuration data...</translation>
+    </message>
+    <message>
+        <source>正在发送自定义Gamma配置数据。。。</source>
+        <translation>Sending custom Gamma configuration data...</translation>
+    </message>
+    <message>
+        <source>正在发送亮色度校正开关配置数据。。。</source>
+        <translation>Sending brightness/chroma calibration switch data...</translation>
+    </message>
+    <message>
+        <source>发送完成！</source>
+        <translation>Send complete!</translation>
+    </message>
+    <message>
+        <source>指令发送失败！
+请重新连接系统。</source>
+        <translation>Command failed to send!
+Please reconnect the system.</translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>等待系统连接</source>
+        <translation>Waiting for system connection</translation>
+    </message>
+    <message>
+        <source>串口连接失败</source>
+        <translation>Serial connection failed</translation>
+    </message>
+    <message>
+        <source>接收数据超时,中止接收数据!</source>
+        <translation>Receive timed out, receiving aborted!</translation>
+    </message>
+    <message>
+        <source>帧校正数据应答错误！</source>
+        <translation>Frame calibration data reply error!</translation>
+    </message>
+    <message>
+        <source>
+按回车键忽略ACK值继续发送下一条指令</source>
+        <translation>
+Press Enter to ignore the ACK value and send the next command</translation>
+    </message>
+    <message>
+        <source>
+指令编码:</source>
+        <translation>
+Command code:</translation>
+    </message>
+    <message>
+        <source>顺序编号:</source>
+        <translation>Sequence number:</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>校验和错误！
+按确认键重新发送。</source>
+        <translation>Checksum error!
+Press OK to resend.</translation>
+    </message>
+    <message>
+        <source>
+是否忽略本条指令继续发送下一条指令?</source>
+        <translation>
+Ignore this command and send the next one?</translation>
+    </message>
+    <message>
+        <source>
+CRC错误，发送失败！</source>
+        <translation>
+CRC error, sending failed!</translation>
+    </message>
+    <message>
+        <source>正在等待MCU复位，请勿进行其他操作!</source>
+        <translation>Waiting for the MCU to reset, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在等待FPGA复位，请勿进行其他操作!</source>
+        <translation>Waiting for the FPGA to reset, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在等待MCU复位。。。</source>
+        <translation>Waiting for the MCU to reset...</translation>
+    </message>
+    <message>
+        <source>正在等待FPGA复位。。。</source>
+        <translation>Waiting for the FPGA to reset...</translation>
+    </message>
+    <message>
+        <source>正在固化参数。。。</source>
+        <translation>Saving parameters to flash...</translation>
+    </message>
+    <message>
+        <source>打开灯板Flash成功！</source>
+        <translation>Module flash opened successfully!</translation>
+    </message>
+    <message>
+        <source>关闭灯板Flash成功！</source>
+        <translation>Module flash closed successfully!</translation>
+    </message>
+    <message>
+        <source>保存灯板Flash成功！</source>
+        <translation>Module flash saved successfully!</translation>
+    </message>
+    <message>
+        <source>重新连接系统失败！</source>
+        <translation>Failed to reconnect the system!</translation>
+    </message>
+    <message>
+        <source>重新连接系统。。。</source>
+        <translation>Reconnecting the system...</translation>
+    </message>
+    <message>
+        <source>重新连接系统成功！</source>
+        <translation>System reconnected successfully!</translation>
+    </message>
+    <message>
+        <source>连接系统失败，自动重新连接。。。</source>
+        <translation>Failed to connect the system, reconnecting automatically...</translation>
+    </message>
+</context>
+<context>
+    <name>CommandViewPage</name>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperOptionsPage</name>
+    <message>
+        <source>读板卡数量</source>
+        <translation>Read board count</translation>
+    </message>
+    <message>
+        <source>板卡数量：%1</source>
+        <translation>Board count: %1</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FPGAUpgradeDlg</name>
+    <message>
+        <source>FPGA程序升级</source>
+        <translation>FPGA upgrade</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>升级文件已更新，
+是否继续升级？</source>
+        <translation>The upgrade file has been updated,
+continue the upgrade?</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareFile</name>
+    <message>
+        <source>升级文件打开失败，请重试！</source>
+        <translation>Failed to open the upgrade file, please try again!</translation>
+    </message>
+    <message>
+        <source>当前选择的硬件升级程序文件未读出有效数据！</source>
+        <translation>No valid data could be read from the selected upgrade file!</translation>
+    </message>
+    <message>
+        <source>升级文件过大，无法升级！
+文件大小不能超过4GB（升级开始指令的32位文件大小），且一次升级的数据不能超过256MB。</source>
+        <translation>The upgrade file is too large to upgrade!
+The file must not exceed 4GB (the 32-bit file size of the upgrade start command), and one upgrade must not exceed 256MB of data.</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareInfoPage</name>
+    <message>
+        <source>读取硬件信息</source>
+        <translation>Read hardware information</translation>
+    </message>
+    <message>
+        <source>MCU程序升级</source>
+        <translation>MCU upgrade</translation>
+    </message>
+    <message>
+        <source>FPGA程序升级</source>
+        <translation>FPGA upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>MCUUpgradeDlg</name>
+    <message>
+        <source>MCU程序升级</source>
+        <translation>MCU upgrade</translation>
     </message>
 </context>
 <context>
@@ -330,8 +583,24 @@
         <translation>Failed to enter developer mode!</translation>
     </message>
     <message>
-        <source>正在连接。。。</source>
-        <translation>Connecting...</translation>
+        <source>启动网络服务端失败！</source>
+        <translation>Failed to start the network server!</translation>
+    </message>
+    <message>
+        <source>设备主机配置文件不存在！</source>
+        <translation>The device host configuration file does not exist!</translation>
+    </message>
+    <message>
+        <source>请先连接系统！</source>
+        <translation>Please connect the system first!</translation>
+    </message>
+    <message>
+        <source>板卡%1：%2</source>
+        <translation>Board %1: %2</translation>
+    </message>
+    <message>
+        <source>串口监视</source>
+        <translation>Serial port monitor</translation>
     </message>
 </context>
 <context>
@@ -374,10 +643,137 @@
     </message>
 </context>
 <context>
+    <name>NetworkLink</name>
+    <message>
+        <source>invalid port: %1</source>
+        <translation>invalid port: %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <source>此功能尚未包含在当前版本中。</source>
         <translation>This function is not included in this version yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyTimeTable</name>
+    <message>
+        <source>发送位置校正表，请勿进行其他操作!</source>
+        <translation>Sending the position calibration table, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在硬件升级，请勿进行其他操作!</source>
+        <translation>Upgrading hardware, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在固化指令，请勿进行其他操作!</source>
+        <translation>Saving to flash, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在读取矫正数据，请勿进行其他操作!</source>
+        <translation>Reading calibration data, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在发送矫正数据，请勿进行其他操作!</source>
+        <translation>Sending calibration data, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在接收升级完成指令，请勿进行其他操作!</source>
+        <translation>Receiving the upgrade completion command, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在发送校正状态查询，请勿进行其他操作!</source>
+        <translation>Querying the calibration state, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在发送校准系数固化指令，请勿进行其他操作!</source>
+        <translation>Saving calibration coefficients to flash, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在发送指令，请勿进行其他操作!</source>
+        <translation>Sending command, please do not perform other operations!</translation>
+    </message>
+</context>
+<context>
+    <name>SerialLink</name>
+    <message>
+        <source>%1: permission denied (on Linux, add the user to the dialout group), or the port is held by another program</source>
+        <translation>%1: permission denied (on Linux, add the user to the dialout group), or the port is held by another program</translation>
+    </message>
+    <message>
+        <source>%1: no such port</source>
+        <translation>%1: no such port</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortMonitor</name>
+    <message>
+        <source>串口监视</source>
+        <translation>Serial port monitor</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>SerialSetDialog</name>
+    <message>
+        <source>串口设置</source>
+        <translation>Serial settings</translation>
+    </message>
+    <message>
+        <source>选择串口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>波特率</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>数据位</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>校验位</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>停止位</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>流    控</source>
+        <translation>Flow control</translation>
+    </message>
+    <message>
+        <source>打开串口</source>
+        <translation>Open port</translation>
+    </message>
+    <message>
+        <source>刷新端口</source>
+        <translation>Refresh ports</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>输入波特率</source>
+        <translation>Enter baud rate</translation>
+    </message>
+    <message>
+        <source>没有可用的串口。</source>
+        <translation>No serial port available.</translation>
+    </message>
+    <message>
+        <source>自定义波特率必须是1到%1之间的整数。</source>
+        <translation>The custom baud rate must be an integer between 1 and %1.</translation>
+    </message>
+    <message>
+        <source>关闭串口</source>
+        <translation>Close port</translation>
     </message>
 </context>
 <context>
@@ -409,6 +805,263 @@
     <message>
         <source>调试模式</source>
         <translation>Debug mode</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDetector</name>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>板卡</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>正在连接。。。</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source> 等待连接 </source>
+        <translation> Waiting for connection </translation>
+    </message>
+    <message>
+        <source> 系统已连接 </source>
+        <translation> System connected </translation>
+    </message>
+    <message>
+        <source>串口未连接</source>
+        <translation>Serial port not connected</translation>
+    </message>
+    <message>
+        <source>系统连接</source>
+        <translation>System connection</translation>
+    </message>
+    <message>
+        <source>请先连接系统！</source>
+        <translation>Please connect the system first!</translation>
+    </message>
+    <message>
+        <source>没有连接任何板卡!</source>
+        <translation>No board connected!</translation>
+    </message>
+    <message>
+        <source>系统已连接板卡1~板卡</source>
+        <translation>System connected to boards 1~</translation>
+    </message>
+    <message>
+        <source>系统已连接！</source>
+        <translation>System connected!</translation>
+    </message>
+    <message>
+        <source>通信状态</source>
+        <translation>Communication state</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialogBase</name>
+    <message>
+        <source>升级文件</source>
+        <translation>Upgrade file</translation>
+    </message>
+    <message>
+        <source>升级文件：</source>
+        <translation>Upgrade file:</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>文件大小（字节）：</source>
+        <translation>File size (bytes):</translation>
+    </message>
+    <message>
+        <source>创建时间：</source>
+        <translation>Created:</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>最后读取时间：</source>
+        <translation>Last read:</translation>
+    </message>
+    <message>
+        <source>分段数：</source>
+        <translation>Segments:</translation>
+    </message>
+    <message>
+        <source>最后一段长度（字节）：</source>
+        <translation>Last segment length (bytes):</translation>
+    </message>
+    <message>
+        <source>升级对象</source>
+        <translation>Upgrade target</translation>
+    </message>
+    <message>
+        <source>发送卡</source>
+        <translation>Sending card</translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation>Receiving card</translation>
+    </message>
+    <message>
+        <source>直连升级</source>
+        <translation>Direct upgrade</translation>
+    </message>
+    <message>
+        <source>分段大小（字节）：</source>
+        <translation>Segment size (bytes):</translation>
+    </message>
+    <message>
+        <source>文件更新后自动升级</source>
+        <translation>Upgrade automatically when the file changes</translation>
+    </message>
+    <message>
+        <source>开始升级</source>
+        <translation>Start upgrade</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>请先重新连接系统获取板卡数量再进行程序升级!</source>
+        <translation>Please reconnect the system to obtain the board count before upgrading!</translation>
+    </message>
+    <message>
+        <source>打开硬件升级文件</source>
+        <translation>Open hardware upgrade file</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>程序升级完成！</source>
+        <translation>Upgrade complete!</translation>
+    </message>
+    <message>
+        <source>程序升级失败！</source>
+        <translation>Upgrade failed!</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFrames</name>
+    <message>
+        <source>分段大小必须在1到65535字节之间！</source>
+        <translation>The segment size must be between 1 and 65535 bytes!</translation>
+    </message>
+    <message>
+        <source>升级文件分段数超过65535，请加大分段大小后再升级！</source>
+        <translation>The upgrade file has more than 65535 segments, please increase the segment size and upgrade again!</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeRunner</name>
+    <message>
+        <source>正在发送其他指令，请稍后再进行程序升级！</source>
+        <translation>Other commands are being sent, please upgrade later!</translation>
+    </message>
+    <message>
+        <source>程序升级完成！</source>
+        <translation>Upgrade complete!</translation>
+    </message>
+    <message>
+        <source>正在等待MCU复位。。。</source>
+        <translation>Waiting for the MCU to reset...</translation>
+    </message>
+    <message>
+        <source>正在等待FPGA复位。。。</source>
+        <translation>Waiting for the FPGA to reset...</translation>
+    </message>
+    <message>
+        <source>正在等待MCU复位，请勿进行其他操作!</source>
+        <translation>Waiting for the MCU to reset, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在等待FPGA复位，请勿进行其他操作!</source>
+        <translation>Waiting for the FPGA to reset, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>重新连接系统失败！</source>
+        <translation>Failed to reconnect the system!</translation>
+    </message>
+    <message>
+        <source>重新连接系统。。。</source>
+        <translation>Reconnecting the system...</translation>
+    </message>
+    <message>
+        <source>重新连接系统成功！</source>
+        <translation>System reconnected successfully!</translation>
+    </message>
+    <message>
+        <source>连接系统失败，自动重新连接。。。</source>
+        <translation>Failed to connect the system, reconnecting automatically...</translation>
+    </message>
+</context>
+<context>
+    <name>VersionReader</name>
+    <message>
+        <source>未接受到数据</source>
+        <translation>No data received</translation>
+    </message>
+    <message>
+        <source>返回软件版本数据不正确</source>
+        <translation>Software version data returned is incorrect</translation>
+    </message>
+</context>
+<context>
+    <name>VersionRecord</name>
+    <message>
+        <source>Unicode编码错误</source>
+        <translation>Unicode encoding error</translation>
+    </message>
+    <message>
+        <source>板卡</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>,FPGA版本:</source>
+        <translation>,FPGA version:</translation>
+    </message>
+    <message>
+        <source>MCU版本:</source>
+        <translation>MCU version:</translation>
+    </message>
+    <message>
+        <source>当前板卡没有有效箱体信息！</source>
+        <translation>The current board has no valid cabinet information!</translation>
+    </message>
+    <message>
+        <source>箱体信息如下：</source>
+        <translation>Cabinet information:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>箱体ID：</source>
+        <translation>Cabinet ID:</translation>
+    </message>
+    <message>
+        <source>像素列数：</source>
+        <translation>Pixel columns:</translation>
+    </message>
+    <message>
+        <source>像素行数：</source>
+        <translation>Pixel rows:</translation>
+    </message>
+</context>
+<context>
+    <name>WaitDialog</name>
+    <message>
+        <source>请稍候</source>
+        <translation>Please wait</translation>
     </message>
 </context>
 </TS>
