@@ -94,6 +94,7 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
 
     setUpEngine();
     showPage(Page::System);
+    m_title->setText(m_menuBar->itemText(0, -1, 0));
     m_statusBar->setConnectText(tr("等待系统连接"));
     m_statusBar->setStatusLabel(tr("正在连接"));
     // After the constructor, so a warning about the server or the device host file is shown
