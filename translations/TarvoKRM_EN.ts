@@ -117,6 +117,169 @@
     </message>
 </context>
 <context>
+    <name>CardConfigControls</name>
+    <message>
+        <source>模组参数</source>
+        <translation>Module parameters</translation>
+    </message>
+    <message>
+        <source>模组芯片：</source>
+        <translation>Module chip:</translation>
+    </message>
+    <message>
+        <source>OE极性：</source>
+        <translation>OE polarity:</translation>
+    </message>
+    <message>
+        <source>每组芯片数：</source>
+        <translation>Chips per group:</translation>
+    </message>
+    <message>
+        <source>模组数据组数：</source>
+        <translation>Module data groups:</translation>
+    </message>
+    <message>
+        <source>数据组宽度：</source>
+        <translation>Data group width:</translation>
+    </message>
+    <message>
+        <source>数据组高度：</source>
+        <translation>Data group height:</translation>
+    </message>
+    <message>
+        <source>模组宽度：</source>
+        <translation>Module width:</translation>
+    </message>
+    <message>
+        <source>模组高度：</source>
+        <translation>Module height:</translation>
+    </message>
+    <message>
+        <source>译码方式：</source>
+        <translation>Decoding:</translation>
+    </message>
+    <message>
+        <source>扫描方式：</source>
+        <translation>Scan type:</translation>
+    </message>
+    <message>
+        <source>模组列数：</source>
+        <translation>Module columns:</translation>
+    </message>
+    <message>
+        <source>模组行数：</source>
+        <translation>Module rows:</translation>
+    </message>
+    <message>
+        <source>级联方向：</source>
+        <translation>Cascade direction:</translation>
+    </message>
+    <message>
+        <source>箱体大小：</source>
+        <translation>Cabinet size:</translation>
+    </message>
+    <message>
+        <source>级联IC数量：</source>
+        <translation>Cascaded ICs:</translation>
+    </message>
+    <message>
+        <source>信号源刷新率(Hz)：</source>
+        <translation>Source refresh rate (Hz):</translation>
+    </message>
+    <message>
+        <source>性能参数</source>
+        <translation>Performance parameters</translation>
+    </message>
+    <message>
+        <source> 开启</source>
+        <translation> On</translation>
+    </message>
+    <message>
+        <source>视觉刷新率(Hz)：</source>
+        <translation>Visual refresh rate (Hz):</translation>
+    </message>
+    <message>
+        <source>刷新倍率：</source>
+        <translation>Refresh multiplier:</translation>
+    </message>
+    <message>
+        <source>DCLK频率(MHz)：</source>
+        <translation>DCLK frequency (MHz):</translation>
+    </message>
+    <message>
+        <source>单行GCLK数：</source>
+        <translation>GCLKs per line:</translation>
+    </message>
+    <message>
+        <source>GCLK频率(MHz)：</source>
+        <translation>GCLK frequency (MHz):</translation>
+    </message>
+    <message>
+        <source>DCLK相位：</source>
+        <translation>DCLK phase:</translation>
+    </message>
+    <message>
+        <source>DCLK占空比(%)：</source>
+        <translation>DCLK duty cycle (%):</translation>
+    </message>
+    <message>
+        <source>行消隐时间：</source>
+        <translation>Line blanking time:</translation>
+    </message>
+    <message>
+        <source>GCLK倍频：</source>
+        <translation>GCLK doubling:</translation>
+    </message>
+    <message>
+        <source>换行时刻：</source>
+        <translation>New-line moment:</translation>
+    </message>
+    <message>
+        <source>余晖控制结束时刻：</source>
+        <translation>Afterglow control end moment:</translation>
+    </message>
+    <message>
+        <source>灰度级数：</source>
+        <translation>Gray levels:</translation>
+    </message>
+    <message>
+        <source>亮度有效率：</source>
+        <translation>Brightness efficiency:</translation>
+    </message>
+    <message>
+        <source>黑场时间：</source>
+        <translation>Dark-field time:</translation>
+    </message>
+    <message>
+        <source>ICND2065性能参数</source>
+        <translation>ICND2065 performance parameters</translation>
+    </message>
+    <message>
+        <source>消隐增强</source>
+        <translation>Blanking enhancement</translation>
+    </message>
+    <message>
+        <source>分频系数R(MHz)：</source>
+        <translation>Division coefficient R (MHz):</translation>
+    </message>
+    <message>
+        <source>单行DCLK数：</source>
+        <translation>DCLKs per line:</translation>
+    </message>
+    <message>
+        <source>换行时刻2：</source>
+        <translation>New-line moment 2:</translation>
+    </message>
+    <message>
+        <source>消隐电位等级：</source>
+        <translation>Blanking level:</translation>
+    </message>
+    <message>
+        <source>产品参数</source>
+        <translation>Product parameters</translation>
+    </message>
+</context>
+<context>
     <name>CommandEngine</name>
     <message>
         <source>请先选择板卡地址再进行亮色度校正！</source>
@@ -264,7 +427,7 @@ CRC error, sending failed!</translation>
     </message>
     <message>
         <source>正在固化参数。。。</source>
-        <translation>Saving parameters to flash...</translation>
+        <translation>Solidifying parameters...</translation>
     </message>
     <message>
         <source>打开灯板Flash成功！</source>
@@ -303,6 +466,17 @@ CRC error, sending failed!</translation>
     </message>
 </context>
 <context>
+    <name>DemoSimulator</name>
+    <message>
+        <source>找不到模拟器程序：%1</source>
+        <translation>Simulator program not found: %1</translation>
+    </message>
+    <message>
+        <source>模拟器意外退出（退出码 %1）</source>
+        <translation>The simulator exited unexpectedly (exit code %1)</translation>
+    </message>
+</context>
+<context>
     <name>DeveloperOptionsPage</name>
     <message>
         <source>读板卡数量</source>
@@ -335,6 +509,53 @@ CRC error, sending failed!</translation>
 是否继续升级？</source>
         <translation>The upgrade file has been updated,
 continue the upgrade?</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryTab</name>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>加载</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>配置文件：</source>
+        <translation>Configuration file:</translation>
+    </message>
+    <message>
+        <source>文件类型：</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>请先重新连接系统获取板卡数量再进行程序升级!</source>
+        <translation>Please reconnect the system to obtain the board count before upgrading!</translation>
+    </message>
+    <message>
+        <source>拷贝文件失败！</source>
+        <translation>Failed to copy the file!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>选择配置文件</source>
+        <translation>Select configuration file</translation>
+    </message>
+    <message>
+        <source>此版本暂不支持从这里发送%1，请使用对应的页面发送。</source>
+        <translation>This version cannot send %1 from here yet, please use the corresponding page.</translation>
+    </message>
+    <message>
+        <source>正在发送板卡配置数据。。。</source>
+        <translation>Sending board configuration data...</translation>
     </message>
 </context>
 <context>
@@ -602,6 +823,14 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <source>串口监视</source>
         <translation>Serial port monitor</translation>
     </message>
+    <message>
+        <source>TarvoKRM（演示模式：模拟控制器）</source>
+        <translation>TarvoKRM (demo mode: simulated controller)</translation>
+    </message>
+    <message>
+        <source>无法启动模拟器：%1</source>
+        <translation>Cannot start the simulator: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarDialog</name>
@@ -657,6 +886,69 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>产品型号：</source>
+        <translation>Product model:</translation>
+    </message>
+    <message>
+        <source>像素构成：</source>
+        <translation>Pixel composition:</translation>
+    </message>
+    <message>
+        <source>像素间距：</source>
+        <translation>Pixel pitch:</translation>
+    </message>
+    <message>
+        <source>像素尺寸：</source>
+        <translation>Pixel size:</translation>
+    </message>
+    <message>
+        <source>模组尺寸：</source>
+        <translation>Module size:</translation>
+    </message>
+    <message>
+        <source>箱体尺寸：</source>
+        <translation>Cabinet dimensions:</translation>
+    </message>
+    <message>
+        <source>箱体材质：</source>
+        <translation>Cabinet material:</translation>
+    </message>
+    <message>
+        <source>箱体重量：</source>
+        <translation>Cabinet weight:</translation>
+    </message>
+    <message>
+        <source>灰度等级：</source>
+        <translation>Gray level:</translation>
+    </message>
+    <message>
+        <source>刷新率：</source>
+        <translation>Refresh rate:</translation>
+    </message>
+    <message>
+        <source>亮度：</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>水平视角：</source>
+        <translation>Horizontal viewing angle:</translation>
+    </message>
+    <message>
+        <source>垂直视角：</source>
+        <translation>Vertical viewing angle:</translation>
+    </message>
+    <message>
+        <source>功率：</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>防护等级：</source>
+        <translation>Protection rating:</translation>
+    </message>
+</context>
+<context>
     <name>ReplyTimeTable</name>
     <message>
         <source>发送位置校正表，请勿进行其他操作!</source>
@@ -668,7 +960,7 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
     <message>
         <source>正在固化指令，请勿进行其他操作!</source>
-        <translation>Saving to flash, please do not perform other operations!</translation>
+        <translation>Solidifying commands, please do not perform other operations!</translation>
     </message>
     <message>
         <source>正在读取矫正数据，请勿进行其他操作!</source>
@@ -688,7 +980,7 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
     <message>
         <source>正在发送校准系数固化指令，请勿进行其他操作!</source>
-        <translation>Saving calibration coefficients to flash, please do not perform other operations!</translation>
+        <translation>Sending the calibration coefficient solidify command, please do not perform other operations!</translation>
     </message>
     <message>
         <source>正在发送指令，请勿进行其他操作!</source>
@@ -1062,6 +1354,57 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>请稍候</source>
         <translation>Please wait</translation>
+    </message>
+</context>
+<context>
+    <name>XSPPZForm</name>
+    <message>
+        <source>接收卡</source>
+        <translation>Receiving card</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>发送到板卡</source>
+        <translation>Send to card</translation>
+    </message>
+    <message>
+        <source>模块配置</source>
+        <translation>Module configuration</translation>
+    </message>
+    <message>
+        <source>指令固化</source>
+        <translation>Solidify commands</translation>
+    </message>
+    <message>
+        <source>板卡初始化</source>
+        <translation>Card initialisation</translation>
+    </message>
+    <message>
+        <source>从板卡读取</source>
+        <translation>Read from card</translation>
+    </message>
+    <message>
+        <source>保存到文件</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>从文件载入</source>
+        <translation>Load from file</translation>
+    </message>
+    <message>
+        <source>正在固化参数。。。</source>
+        <translation>Solidifying parameters...</translation>
+    </message>
+    <message>
+        <source>出厂设置</source>
+        <translation>Factory settings</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,10 @@
         <source>设备主机配置文件中的端口号无效：%1（应为1~65535）</source>
         <translation>Invalid port number in the device host configuration file: %1 (must be 1~65535)</translation>
     </message>
+    <message>
+        <source>设备主机配置文件不是UTF-8编码：%1</source>
+        <translation>The device host configuration file is not UTF-8 encoded: %1</translation>
+    </message>
 </context>
 <context>
     <name>Server</name>
