@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the simulator need; quick when present.
+# Installs the Debian packages the build, the tests, the simulator and the fuzz targets need
+# (clang with its libFuzzer runtime); quick when present.
 set -euo pipefail
 pkgs=(cmake g++ ninja-build qtbase5-dev libqt5serialport5-dev libqt5sql5-sqlite qttools5-dev-tools
-      qttools5-dev libqt5charts5-dev xvfb xauth xdotool socat imagemagick fonts-wqy-zenhei sqlite3)
+      qttools5-dev libqt5charts5-dev xvfb xauth xdotool socat imagemagick fonts-wqy-zenhei sqlite3
+      clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
