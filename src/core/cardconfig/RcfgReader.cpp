@@ -5,6 +5,7 @@
 #include "ClockMath.h"
 #include "ParamChoices.h"
 #include "RcfgFile.h"
+#include "settings/TextFileCheck.h"
 
 RcfgReader::RcfgReader(const QString &path, const CardConfigModel &start)
     : m_path(path), m_ini(path, QSettings::IniFormat), m_model(start)
@@ -218,6 +219,8 @@ bool RcfgReader::read()
         m_messages << CardMessage{CardMessageText::warningTitle(), QStringLiteral("无法打开文件：%1").arg(m_path)};
         return false;
     }
+    if (!TextFileCheck::isUtf8(m_path))
+        return fail(QStringLiteral("文件不是UTF-8编码：%1").arg(m_path));
     const QString type = m_ini.value(QStringLiteral("CfgType/CfgType")).toString();
     if (m_ini.status() != QSettings::NoError)
         return fail(m_path);

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "settings/TextFileCheck.h"
+
 namespace {
 // QSettings turns a value with commas into a list; join it back so it is reported as written.
 QString valueText(const QVariant &v)
@@ -30,6 +32,10 @@ bool DeviceHostFile::load(const QString &path)
     m_found = true;
     if (!info.isReadable()) {
         m_errors << tr("无法读取设备主机配置文件：%1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    if (!TextFileCheck::isUtf8(path)) {
+        m_errors << tr("设备主机配置文件不是UTF-8编码：%1").arg(QDir::toNativeSeparators(path));
         return false;
     }
     QSettings ini(path, QSettings::IniFormat);

@@ -1,0 +1,235 @@
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "cardconfig/FactoryFileType.h"
+#include "cardconfig/ProductList.h"
+#include "cardconfig/RcfgFile.h"
+#include "maker/DeviceHostFile.h"
+#include "support/EffectiveUser.h"
+#include "upgrade/FirmwareFile.h"
+
+namespace {
+
+// What one loader made of one file: whether it took it, what it said, whether the state it
+// loads into is still the previous one.
+struct Outcome
+{
+    bool accepted = false;
+    QString message;
+    bool stateKept = false;
+};
+
+using Loader = std::function<Outcome(const QString &path)>;
+
+CardConfigModel configuredModel()
+{
+    CardConfigModel m;
+    m.productHdmi[0] = QStringLiteral("之前的产品");
+    m.basic.connectIcAmount = 7;
+    return m;
+}
+
+Outcome loadRcfg(const QString &path)
+{
+    const CardConfigModel before = configuredModel();
+    CardConfigModel model = before;
+    const RcfgFile::LoadResult r = RcfgFile::load(path, model);
+    QStringList texts;
+    for (const CardMessage &m : r.messages)
+        texts << m.text;
+    return {r.ok, texts.join(QLatin1Char('\n')), model == before};
+}
+
+Outcome loadProductCfg(const QString &path)
+{
+    const QStringList before{QStringLiteral("P3.9"), QStringLiteral("P4.8")};
+    QStringList names = before;
+    CardMessage message;
+    const bool ok = ProductList::load(path, names, &message);
+    return {ok, message.text, names == before};
+}
+
+Outcome loadServerCfg(const QString &path)
+{
+    DeviceHostFile file;
+    const bool ok = file.load(path);
+    // Nothing is kept from an earlier load; what must hold is the safe default address when
+    // the file names no valid one.
+    const bool kept = file.addressValid() || file.address() == QHostAddress(QHostAddress::LocalHost);
+    return {ok, file.errorString(), kept};
+}
+
+Outcome loadFirmware(const QString &path)
+{
+    QByteArray bytes("previous");
+    QString error;
+    const bool ok = FirmwareFile::read(path, &bytes, &error);
+    return {ok, error, !ok && bytes.isEmpty()};
+}
+
+Outcome detectFactoryType(const QString &path)
+{
+    const FactoryFileType::Kind kind = FactoryFileType::detect(path);
+    const bool known = kind != FactoryFileType::Kind::Unknown;
+    return {known, known ? QString() : FactoryFileType::typeErrorText(), true};
+}
+
+struct LoaderInfo
+{
+    QString name;
+    QString fileName;     // the name a generic bad input is given for this loader
+    QString fixtureDir;   // loader-specific fixtures under tests/data/badfiles
+    Loader load;
+};
+
+QList<LoaderInfo> loaders()
+{
+    return {
+        {QStringLiteral("rcfg"), QStringLiteral("bad.rcfg"), QStringLiteral("rcfg"), loadRcfg},
+        {QStringLiteral("ProductCfg"), QStringLiteral("ProductCfg.ini"), QStringLiteral("ProductCfg"), loadProductCfg},
+        {QStringLiteral("ServerCfg"), QStringLiteral("ServerCfg.ini"), QStringLiteral("ServerCfg"), loadServerCfg},
+        {QStringLiteral("firmware"), QStringLiteral("program.bin"), QString(), loadFirmware},
+        {QStringLiteral("factory ini"), QStringLiteral("para.ini"), QString(), detectFactoryType},
+    };
+}
+
+// Inputs every loader must refuse, made in the test because git keeps neither modes nor
+// empty folders.
+enum class Generic { Missing, Directory, Unreadable, Empty, Binary };
+
+} // namespace
+
+class tst_BadFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void fixtures_data();
+    void fixtures();
+    void generic_data();
+    void generic();
+
+private:
+    QString m_data;
+    QTemporaryDir m_dir;
+};
+
+void tst_BadFiles::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_data = qEnvironmentVariable("KRM_TEST_DATA") + QStringLiteral("/badfiles");
+    QVERIFY2(QDir(m_data).exists(), qPrintable(m_data));
+    QVERIFY(m_dir.isValid());
+    // "nobody" must reach the files made below.
+    QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFile::ExeOther | QFile::ReadOther);
+}
+
+void tst_BadFiles::fixtures_data()
+{
+    QTest::addColumn<int>("loader");
+    QTest::addColumn<QString>("path");
+    const QList<LoaderInfo> all = loaders();
+    int fixtures = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).fixtureDir.isEmpty())
+            continue;
+        const QDir dir(m_data + QLatin1Char('/') + all.at(i).fixtureDir);
+        for (const QFileInfo &f : dir.entryInfoList(QDir::Files, QDir::Name)) {
+            QTest::newRow(qPrintable(all.at(i).name + QLatin1Char('/') + f.fileName())) << i << f.filePath();
+            ++fixtures;
+        }
+    }
+    QVERIFY2(fixtures > 0, "no fixtures found");
+}
+
+void tst_BadFiles::fixtures()
+{
+    QFETCH(int, loader);
+    QFETCH(QString, path);
+    // Loaders look at the file name (ServerCfg.ini, ProductCfg.ini), so the fixture is copied
+    // under the name its loader expects when the fixture's own name would not do.
+    const LoaderInfo info = loaders().at(loader);
+    QString target = path;
+    if (!path.endsWith(QLatin1String(".rcfg"))) {
+        target = m_dir.filePath(QFileInfo(path).completeBaseName() + QLatin1Char('-') + info.fileName);
+        QFile::remove(target);
+        QVERIFY(QFile::copy(path, target));
+    }
+    const Outcome o = info.load(target);
+    QVERIFY2(!o.accepted, qPrintable(QStringLiteral("accepted: ") + path));
+    QVERIFY2(!o.message.trimmed().isEmpty(), "refused without a message");
+    QVERIFY(o.stateKept);
+}
+
+void tst_BadFiles::generic_data()
+{
+    QTest::addColumn<int>("loader");
+    QTest::addColumn<int>("kind");
+    const QList<LoaderInfo> all = loaders();
+    const QList<QPair<Generic, const char *>> kinds{{Generic::Missing, "missing"},
+                                                    {Generic::Directory, "directory"},
+                                                    {Generic::Unreadable, "unreadable"},
+                                                    {Generic::Empty, "empty"},
+                                                    {Generic::Binary, "binary"}};
+    for (int i = 0; i < all.size(); ++i) {
+        for (const auto &k : kinds) {
+            // Any bytes make a program file; only the file system can make one bad.
+            if (all.at(i).name == QLatin1String("firmware") && k.first == Generic::Binary)
+                continue;
+            QTest::newRow(qPrintable(all.at(i).name + QLatin1Char('/') + QLatin1String(k.second)))
+                << i << int(k.first);
+        }
+    }
+}
+
+void tst_BadFiles::generic()
+{
+    QFETCH(int, loader);
+    QFETCH(int, kind);
+    const LoaderInfo info = loaders().at(loader);
+    const QString folder = m_dir.filePath(QStringLiteral("generic-%1-%2").arg(loader).arg(kind));
+    QVERIFY(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther | QFile::ReadOther);
+    const QString path = folder + QLatin1Char('/') + info.fileName;
+    switch (Generic(kind)) {
+    case Generic::Missing:
+        break;
+    case Generic::Directory:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case Generic::Unreadable:
+    case Generic::Empty:
+    case Generic::Binary: {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (Generic(kind) == Generic::Binary) {
+            QByteArray junk;
+            for (int i = 0; i < 4096; ++i)
+                junk.append(char((i * 7919 + 13) & 0xFF));
+            f.write(junk);
+        } else if (Generic(kind) == Generic::Unreadable) {
+            f.write("[CfgType]\nCfgType=BoardCardCfg\n[Server]\nIPAddress=127.0.0.1\nPortNum=5200\n"
+                    "[Product]\nProductList=A\n");
+        }
+        f.close();
+        if (Generic(kind) == Generic::Unreadable)
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        break;
+    }
+    }
+    Outcome o;
+    {
+        EffectiveUser nobody;
+        o = info.load(path);
+    }
+    QVERIFY2(!o.accepted, "accepted");
+    QVERIFY2(!o.message.trimmed().isEmpty(), "refused without a message");
+    QVERIFY(o.stateKept);
+}
+
+QTEST_GUILESS_MAIN(tst_BadFiles)
+#include "tst_BadFiles.moc"
