@@ -65,19 +65,19 @@ QString FaultInjector::syntaxHelp()
         "Scope keys: code=XXXX or *, skip=N, count=N, prob=0..1. Example: drop:code=0303,count=1");
 }
 
-bool FaultInjector::addRule(const QString &spec, QString *error)
+bool FaultInjector::addRule(const QString &text, QString *error)
 {
-    const int colon = spec.indexOf(QLatin1Char(':'));
-    const QString name = (colon < 0 ? spec : spec.left(colon)).trimmed().toLower();
+    const int colon = text.indexOf(QLatin1Char(':'));
+    const QString name = (colon < 0 ? text : text.left(colon)).trimmed().toLower();
     if (!kinds().contains(name)) {
-        *error = QStringLiteral("unknown fault kind \"%1\" in \"%2\"").arg(name, spec);
+        *error = QStringLiteral("unknown fault kind \"%1\" in \"%2\"").arg(name, text);
         return false;
     }
     Rule rule;
     rule.kind = kinds().value(name);
     const auto [valueName, valueDefault] = valueKey(rule.kind);
     rule.value = valueDefault;
-    const QStringList pairs = colon < 0 ? QStringList() : spec.mid(colon + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList pairs = colon < 0 ? QStringList() : text.mid(colon + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &pair : pairs) {
         const int eq = pair.indexOf(QLatin1Char('='));
         const QString key = (eq < 0 ? pair : pair.left(eq)).trimmed().toLower();
@@ -108,7 +108,7 @@ bool FaultInjector::addRule(const QString &spec, QString *error)
             return false;
         }
         if (!ok) {
-            *error = QStringLiteral("bad value \"%1\" for %2 in fault \"%3\"").arg(value, key, spec);
+            *error = QStringLiteral("bad value \"%1\" for %2 in fault \"%3\"").arg(value, key, text);
             return false;
         }
     }

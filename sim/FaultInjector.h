@@ -57,7 +57,7 @@ public:
     explicit FaultInjector(quint32 seed = 1) : m_random(seed) {}
 
     // False with a message for a rule that does not parse; nothing is added then.
-    bool addRule(const QString &spec, QString *error);
+    bool addRule(const QString &rule, QString *error);
     const QList<Rule> &rules() const { return m_rules; }
 
     // Decides the faults for the reply to a request with this code (counts it).

@@ -26,7 +26,7 @@ public:
 
     SimChain &chain() { return m_responder.chain(); }
     // Adds a fault rule (the --fault syntax); false with a message when it does not parse.
-    bool addFault(const QString &spec, QString *error) { return m_responder.faults().addRule(spec, error); }
+    bool addFault(const QString &rule, QString *error) { return m_responder.faults().addRule(rule, error); }
 
 private:
     SimResponder m_responder;

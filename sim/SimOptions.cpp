@@ -48,7 +48,7 @@ bool SimOptions::parse(const QStringList &arguments, SimOptions *out, int *exitC
         {QStringLiteral("receivers"), QStringLiteral("Receiving cards behind each board, 0-65535 (default 1)."), QStringLiteral("n"), QStringLiteral("1")},
         {QStringLiteral("baud"), QStringLiteral("Pace the bytes sent and accepted to <n>/10 bytes per second (8N1). 0 = unpaced (default)."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("log"), QStringLiteral("Append every frame in and out, one line each with a timestamp, to <file>."), QStringLiteral("file")},
-        {QStringLiteral("fault"), QStringLiteral("Inject a fault; repeatable. ") + FaultInjector::syntaxHelp(), QStringLiteral("spec")},
+        {QStringLiteral("fault"), QStringLiteral("Inject a fault; repeatable. ") + FaultInjector::syntaxHelp(), QStringLiteral("rule")},
         {QStringLiteral("seed"), QStringLiteral("Seed for fault probabilities and garbage bytes (default 1)."), QStringLiteral("n"), QStringLiteral("1")},
         {QStringLiteral("reset-ms"), QStringLiteral("Silence after an accepted upgrade end frame, in ms (default 3000)."), QStringLiteral("ms"), QStringLiteral("3000")},
         {QStringLiteral("dump-firmware"), QStringLiteral("Write each received upgrade image to <dir>/board<N>-<mcu|fpga>-<sending|receiving>.bin."), QStringLiteral("dir")},
@@ -160,10 +160,10 @@ bool SimOptions::parse(const QStringList &arguments, SimOptions *out, int *exitC
     }
 
     FaultInjector check;
-    for (const QString &spec : p.values(QStringLiteral("fault"))) {
-        if (!check.addRule(spec, &error))
+    for (const QString &rule : p.values(QStringLiteral("fault"))) {
+        if (!check.addRule(rule, &error))
             return fail(error, exitCode);
-        o.faults << spec;
+        o.faults << rule;
     }
     o.logPath = p.value(QStringLiteral("log"));
     o.dumpDir = p.value(QStringLiteral("dump-firmware"));

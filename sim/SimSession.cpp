@@ -21,9 +21,9 @@ SimSession::SimSession(const SimOptions &options, QObject *parent)
 {
     m_clock.start();
     m_responder.setLog(&m_log);
-    for (const QString &spec : options.faults) {
+    for (const QString &rule : options.faults) {
         QString ignored; // already checked while parsing the options
-        m_responder.faults().addRule(spec, &ignored);
+        m_responder.faults().addRule(rule, &ignored);
     }
     m_inPacer = new BytePacer(options.baud, this);
     m_outPacer = new BytePacer(options.baud, this);

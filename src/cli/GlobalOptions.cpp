@@ -161,8 +161,8 @@ ParsedCommandLine ParsedCommandLine::parse(const QStringList &args)
         }
         const int eq = arg.indexOf(QLatin1Char('='));
         const QString name = arg.mid(2, eq < 0 ? -1 : eq - 2);
-        const OptionSpec *spec = findOption(name);
-        if (!spec) {
+        const OptionSpec *opt = findOption(name);
+        if (!opt) {
             if (!haveCommand) {
                 p.error = QStringLiteral("unknown option '%1'").arg(arg);
                 return p;
@@ -171,7 +171,7 @@ ParsedCommandLine ParsedCommandLine::parse(const QStringList &args)
             continue;
         }
         QString value;
-        if (spec->takesValue) {
+        if (opt->takesValue) {
             if (eq >= 0) {
                 value = arg.mid(eq + 1);
             } else if (i + 1 < args.size()) {

@@ -74,9 +74,9 @@ private:
 
 constexpr int kTimeoutMs = 10000;
 
-SimTestFrames::Spec readSpec(const QString &code, const QString &address, int length, int board = 1)
+SimTestFrames::FrameSpec readSpec(const QString &code, const QString &address, int length, int board = 1)
 {
-    SimTestFrames::Spec s;
+    SimTestFrames::FrameSpec s;
     s.code = code;
     s.board = board;
     s.write = false;
@@ -201,7 +201,7 @@ void tst_KrmsimEndToEnd::chainOverPty()
     QCOMPARE(f.board, QStringLiteral("03"));
 
     // Write, then read back from the same board; the other board keeps its default.
-    SimTestFrames::Spec w;
+    SimTestFrames::FrameSpec w;
     w.code = QStringLiteral("5000");
     w.board = 2;
     w.address = QStringLiteral("40000000");

@@ -6,7 +6,7 @@
 #include "protocol/TextField.h"
 #include "support/SimTestFrames.h"
 
-using SimTestFrames::Spec;
+using SimTestFrames::FrameSpec;
 
 namespace {
 
@@ -22,9 +22,9 @@ ReplyFields framed(const QByteArray &reply)
     return ReplyFields::split(done.first());
 }
 
-Spec read(const QString &code, const QString &receiver, const QString &address, int length, int board = 1)
+FrameSpec read(const QString &code, const QString &receiver, const QString &address, int length, int board = 1)
 {
-    Spec s;
+    FrameSpec s;
     s.code = code;
     s.board = board;
     s.write = false;
@@ -34,9 +34,9 @@ Spec read(const QString &code, const QString &receiver, const QString &address, 
     return s;
 }
 
-Spec write(const QString &code, const QString &receiver, const QString &address, const QByteArray &data, int board = 1)
+FrameSpec write(const QString &code, const QString &receiver, const QString &address, const QByteArray &data, int board = 1)
 {
-    Spec s;
+    FrameSpec s;
     s.code = code;
     s.board = board;
     s.receiver = receiver;
@@ -100,7 +100,7 @@ void tst_SimDevice::detection()
 void tst_SimDevice::replyEchoesTheHeader()
 {
     SimChain chain(SimChain::Config{});
-    Spec s = read(QStringLiteral("5d00"), QStringLiteral("000000"), QStringLiteral("52000000"), 2, 2);
+    FrameSpec s = read(QStringLiteral("5d00"), QStringLiteral("000000"), QStringLiteral("52000000"), 2, 2);
     s.cardSelector = 3;
     const QString reply = FrameCodec::bytesToText(chain.handle(SimTestFrames::bytes(s), 0).reply);
     // head, status, code, source, board, card byte, receiver, direction, reserved, address, length, data
@@ -123,7 +123,7 @@ void tst_SimDevice::broadcast()
     SimChain::Config config;
     config.product = SimChain::Product(product);
     SimChain chain(config);
-    Spec w = write(QStringLiteral("5200"), QStringLiteral("ffffff"), QStringLiteral("42000000"), QByteArray(1, '\x0c'));
+    FrameSpec w = write(QStringLiteral("5200"), QStringLiteral("ffffff"), QStringLiteral("42000000"), QByteArray(1, '\x0c'));
     w.board = 0xFF;
     const QByteArray reply = chain.handle(SimTestFrames::bytes(w), 0).reply;
     QCOMPARE(!reply.isEmpty(), answered);

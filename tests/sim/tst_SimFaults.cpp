@@ -24,11 +24,11 @@ private slots:
 
 void tst_SimFaults::requestFramingInRandomSplits()
 {
-    SimTestFrames::Spec w;
+    SimTestFrames::FrameSpec w;
     w.code = QStringLiteral("5000");
     w.address = QStringLiteral("40000000");
     w.data = QByteArray::fromHex("0f00");
-    SimTestFrames::Spec r = w;
+    SimTestFrames::FrameSpec r = w;
     r.write = false;
     r.readLength = 0x0128; // asks for 296 bytes, carries none
     // The correction read's start frame: a read that carries one data byte.
@@ -56,7 +56,7 @@ void tst_SimFaults::requestFramingInRandomSplits()
 
 void tst_SimFaults::ruleSyntax_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("frame");
     QTest::addColumn<bool>("ok");
     QTest::newRow("plain kind") << "drop" << true;
     QTest::newRow("scoped and counted") << "checksum:code=0303,count=1" << true;
@@ -74,18 +74,18 @@ void tst_SimFaults::ruleSyntax_data()
 
 void tst_SimFaults::ruleSyntax()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, frame);
     QFETCH(bool, ok);
     FaultInjector faults;
     QString error;
-    QCOMPARE(faults.addRule(spec, &error), ok);
+    QCOMPARE(faults.addRule(frame, &error), ok);
     QCOMPARE(error.isEmpty(), ok);
     QCOMPARE(faults.rules().size(), ok ? 1 : 0);
 }
 
 void tst_SimFaults::ruleScope_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("frame");
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QString>("dropped"); // one character per frame: x faulty, . clean
     const QStringList codes{"0100", "0303", "0303", "5000", "0303"};
@@ -99,12 +99,12 @@ void tst_SimFaults::ruleScope_data()
 
 void tst_SimFaults::ruleScope()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, frame);
     QFETCH(QStringList, codes);
     QFETCH(QString, dropped);
     FaultInjector faults;
     QString error;
-    QVERIFY(faults.addRule(spec, &error));
+    QVERIFY(faults.addRule(frame, &error));
     QString got;
     for (const QString &c : codes)
         got += faults.plan(c).applied.isEmpty() ? QLatin1Char('.') : QLatin1Char('x');
@@ -130,7 +130,7 @@ void tst_SimFaults::probabilityFollowsTheSeed()
 
 void tst_SimFaults::replyFaults_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("frame");
     QTest::addColumn<bool>("checksumOk");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("direction");
@@ -143,12 +143,12 @@ void tst_SimFaults::replyFaults_data()
 
 void tst_SimFaults::replyFaults()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, frame);
     QFETCH(bool, checksumOk);
     QFETCH(QString, status);
     QFETCH(QString, direction);
     SimChain chain(SimChain::Config{});
-    SimTestFrames::Spec r;
+    SimTestFrames::FrameSpec r;
     r.code = QStringLiteral("5200");
     r.write = false;
     r.address = QStringLiteral("42000000");
@@ -157,7 +157,7 @@ void tst_SimFaults::replyFaults()
 
     FaultInjector faults(3);
     QString error;
-    QVERIFY(faults.addRule(spec, &error));
+    QVERIFY(faults.addRule(frame, &error));
     const FaultInjector::Plan plan = faults.plan(r.code);
     const QByteArray faulty = faults.apply(clean, plan);
     ReplyFramer framer;
@@ -170,7 +170,7 @@ void tst_SimFaults::replyFaults()
     QCOMPARE(f.status, status);
     QCOMPARE(f.direction, direction);
     QCOMPARE(f.data, QStringLiteral("0e"));
-    if (spec.startsWith(QLatin1String("garbage")))
+    if (frame.startsWith(QLatin1String("garbage")))
         QCOMPARE(faulty.size(), clean.size() + 9);
 }
 

@@ -68,7 +68,7 @@ void tst_SimLink::closeFaultLosesTheDevice()
     QVERIFY(link.open(QString()));
     QSignalSpy bytes(&link, &ControllerLink::bytesReceived);
     QSignalSpy lost(&link, &ControllerLink::deviceLost);
-    SimTestFrames::Spec read;
+    SimTestFrames::FrameSpec read;
     read.code = QStringLiteral("5000");
     read.write = false;
     read.address = QStringLiteral("40000000");

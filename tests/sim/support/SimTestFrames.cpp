@@ -4,7 +4,7 @@
 
 namespace SimTestFrames {
 
-QString text(const Spec &s)
+QString text(const FrameSpec &s)
 {
     using FrameCodec::hexByte;
     const int n = s.write ? s.data.size() : s.readLength;
@@ -13,14 +13,14 @@ QString text(const Spec &s)
         + FrameCodec::le16(quint16(n)) + (s.write ? FrameCodec::bytesToText(s.data) : QString());
 }
 
-QByteArray bytes(const Spec &spec)
+QByteArray bytes(const FrameSpec &frame)
 {
-    return FrameCodec::textToBytes(FrameCodec::withChecksum(text(spec)));
+    return FrameCodec::textToBytes(FrameCodec::withChecksum(text(frame)));
 }
 
 QByteArray detection(int board)
 {
-    Spec s;
+    FrameSpec s;
     s.code = QStringLiteral("0100");
     s.board = board;
     s.receiver = QStringLiteral("000000");
@@ -34,14 +34,14 @@ QList<QByteArray> upgradeFrames(const QString &startCode, int card, const QByteA
     const int count = (image.size() + sectionSize - 1) / sectionSize;
     const QString fixed = QStringLiteral("%1").arg(count, 4, 16, QLatin1Char('0'));
     QList<QByteArray> out;
-    Spec start;
+    FrameSpec start;
     start.code = startCode;
     start.cardSelector = card;
     start.address = fixed + QStringLiteral("0000");
     start.data = FrameCodec::textToBytes(FrameCodec::le32(quint32(image.size())));
     out << bytes(start);
     for (int i = 0; i < count; ++i) {
-        Spec sec;
+        FrameSpec sec;
         sec.code = QStringLiteral("2102");
         sec.cardSelector = card;
         sec.receiver = card == 0 ? QStringLiteral("000000") : QStringLiteral("ffffff");
@@ -49,7 +49,7 @@ QList<QByteArray> upgradeFrames(const QString &startCode, int card, const QByteA
         sec.data = image.mid(i * sectionSize, sectionSize);
         out << bytes(sec);
     }
-    Spec end;
+    FrameSpec end;
     end.code = endCode;
     end.cardSelector = card;
     end.address = fixed + QStringLiteral("0000");

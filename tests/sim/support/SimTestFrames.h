@@ -7,7 +7,7 @@
 // Request frames as the engine writes them, built from text through the real codec.
 namespace SimTestFrames {
 
-struct Spec
+struct FrameSpec
 {
     QString code;
     int board = 1;
@@ -19,8 +19,8 @@ struct Spec
     int cardSelector = 0;                         // reserved byte 7
 };
 
-QString text(const Spec &spec);                   // without checksum
-QByteArray bytes(const Spec &spec);               // with checksum
+QString text(const FrameSpec &frame);                   // without checksum
+QByteArray bytes(const FrameSpec &frame);               // with checksum
 QByteArray detection(int board);
 // Upgrade frames by the address convention "<section count><index>".
 QList<QByteArray> upgradeFrames(const QString &startCode, int card, const QByteArray &image, int sectionSize,
