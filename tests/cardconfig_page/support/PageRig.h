@@ -3,9 +3,12 @@
 #include <QMap>
 #include <QStringList>
 
-#include "common/Dialogs.h"
+#include <QDebug>
+#include <QSignalSpy>
+#include <QWidget>
 
-class QWidget;
+#include "cardconfig/CardConfigModel.h"
+#include "common/Dialogs.h"
 
 // Records every message box instead of showing it.
 class RecordingDialogs : public Dialogs
@@ -39,6 +42,28 @@ private:
 };
 
 namespace PageRig {
+
+template<typename T>
+T *child(QWidget &page, const QString &name)
+{
+    T *w = page.findChild<T *>(name);
+    if (!w)
+        qWarning() << "no widget" << name;
+    return w;
+}
+
+// Changes a control the way a user does, so its change signals fire.
+void setControl(QWidget &page, const QString &name, const QString &value);
+// The text a combo, label or line edit shows.
+QString text(QWidget &page, const QString &name);
+void click(QWidget &page, const QString &button);
+// Every frame of every Send recorded by the spy, in order.
+QStringList sent(const QSignalSpy &spy);
+QStringList registerList(int count, const QString &value);
+// A configuration far from the defaults in every field a file of its kind keeps.
+CardConfigModel configured(PROD_TYPE product, bool icnd);
+// The controls a file brings back (the BNC product texts are not kept in one).
+QMap<QString, QString> fileControls(const QWidget &page, PROD_TYPE product);
 
 // objectName -> shown value of every named combo, spin box, check box, line edit and label
 // under `root`, so two pages can be compared control by control.
