@@ -35,6 +35,8 @@ private slots:
     void saveThenLoadRestoresEveryControl();
     void badFileLeavesThePage_data();
     void badFileLeavesThePage();
+    void readBackFollowsTheChip_data();
+    void readBackFollowsTheChip();
     void productRecordReadBack();
 
 private:
@@ -404,6 +406,61 @@ void tst_XSPPZForm::badFileLeavesThePage()
     QVERIFY2(dialogs.texts().first().contains(message), qPrintable(dialogs.texts().first()));
     QCOMPARE(PageRig::controlValues(&page), before);
     QCOMPARE(page.model(), modelBefore);
+}
+
+void tst_XSPPZForm::readBackFollowsTheChip_data()
+{
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<QStringList>("followUp");
+    QTest::addColumn<int>("stack");
+    QTest::addColumn<QString>("dclkControl");
+    QTest::newRow("MBI5153") << "02" << TransferBatches::normalReadList() << int(CardConfigControls::kStackBasic)
+                             << "comboBoxDCLKFreq";
+    QTest::newRow("ICND2065") << "06" << TransferBatches::icnd2065ReadList() << int(CardConfigControls::kStackIcnd2065)
+                              << "comboBoxDCLKFreq_ICND2065";
+    QTest::newRow("unknown chip") << "07" << QStringList() << int(CardConfigControls::kStackBasic) << "";
+}
+
+void tst_XSPPZForm::readBackFollowsTheChip()
+{
+    QFETCH(QString, chip);
+    QFETCH(QStringList, followUp);
+    QFETCH(int, stack);
+    QFETCH(QString, dclkControl);
+    XSPPZForm page;
+    RecordingDialogs dialogs;
+    page.setDialogs(&dialogs);
+    QSignalSpy send(&page, &XSPPZForm::Send);
+    // Replies while no read back of this page runs answer another page.
+    page.SlotDisplayPara(QStringLiteral("5d00"), QStringLiteral("513f"));
+    QCOMPARE(text(page, "comboBoxDCLKFreq"), QStringLiteral("12.5"));
+
+    click(page, "BtnReadFromRecvCard");
+    QCOMPARE(send.count(), 1);
+    QCOMPARE(send.last().at(0).toStringList(), TransferBatches::readChipBatch());
+    QVERIFY(page.isReading());
+    // The chip read's one-frame list ends before its value is delivered.
+    page.SlotListFinished();
+    page.SlotDisplayPara(QStringLiteral("0300"), chip);
+    QCOMPARE(child<QComboBox>(page, "comboBox_moduleChip_2")->currentIndex(), chip.toInt(nullptr, 16));
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget_Para")->currentIndex(), stack);
+    if (followUp.isEmpty()) {
+        QCOMPARE(send.count(), 1);
+        QVERIFY(!page.isReadBackActive());
+        return;
+    }
+    QCOMPARE(send.count(), 2);
+    QCOMPARE(send.last().at(0).toStringList(), followUp);
+    page.SlotDisplayPara(QStringLiteral("5d00"), QStringLiteral("513f"));
+    QCOMPARE(text(page, dclkControl), QStringLiteral("20.8"));
+    // A second chip value (the normal list reads it again) starts nothing new.
+    page.SlotDisplayPara(QStringLiteral("0300"), chip);
+    QCOMPARE(send.count(), 2);
+    page.SlotListFinished();
+    QVERIFY(!page.isReadBackActive());
+    page.SlotDisplayPara(QStringLiteral("5d00"), QStringLiteral("61a8"));
+    QCOMPARE(text(page, dclkControl), QStringLiteral("20.8"));
+    QCOMPARE(dialogs.texts(), QStringList());
 }
 
 void tst_XSPPZForm::productRecordReadBack()

@@ -307,7 +307,6 @@ void XSPPZForm::on_pushButton_clicked()
 void XSPPZForm::on_pushButton_ModuleConfig_clicked()
 {
     const CardConfigModel m = model();
-    m_model.module = m.module;
     const BatchResult r = TransferBatches::moduleConfigBatch(m);
     showMessages(r.messages);
     traceBasicBatch(m);
