@@ -40,7 +40,6 @@ QPushButton *makeButton(const char *name, const QString &text)
 
 XSPPZForm::XSPPZForm(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("XSPPZForm"));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
     m_tabs->addTab(buildCardTab(), tr("接收卡"));
