@@ -332,8 +332,12 @@ void tst_XSPPZForm::saveThenLoadRestoresEveryControl()
     QFETCH(bool, icnd);
     const QString path = m_dir.filePath(QStringLiteral("%1.rcfg").arg(QTest::currentDataTag()));
     CardFileChooser chooser;
-    chooser.open = chooser.save = [path](QWidget *, const QString &, const QString &filter) {
+    chooser.open = [path](QWidget *, const QString &, const QString &filter) {
         return filter == RcfgFile::fileFilter() ? path : QString();
+    };
+    // The save dialog may hand back the name without its suffix.
+    chooser.save = [path](QWidget *, const QString &, const QString &filter) {
+        return filter == RcfgFile::fileFilter() ? path.chopped(5) : QString();
     };
     RecordingDialogs dialogs;
 

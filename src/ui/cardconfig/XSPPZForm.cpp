@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -446,9 +447,12 @@ void XSPPZForm::ReadFromHardware(const QString &SerialNumber, const QStringList 
 
 void XSPPZForm::on_BtnSaveToFile_clicked()
 {
-    const QString path = m_chooser.save(this, tr("保存到文件"), RcfgFile::fileFilter());
+    QString path = m_chooser.save(this, tr("保存到文件"), RcfgFile::fileFilter());
     if (path.isEmpty())
         return;
+    // Not every platform's dialog adds the suffix, and only ".rcfg" is recognised later.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".rcfg");
     QString error;
     if (!RcfgFile::save(model(), path, &error))
         dialogs()->warning(this, tr("警告"), error);
