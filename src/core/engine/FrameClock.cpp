@@ -7,8 +7,9 @@ constexpr qint64 kOffsetCheckMs = 1000;
 QDateTime FrameClock::now()
 {
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    // Also when the clock was set back.
-    if (ms < m_offsetCheckedAt || ms - m_offsetCheckedAt >= kOffsetCheckMs) {
+    // Also when the clock was set back. A sum, not a difference: on the first call the
+    // difference from the lowest qint64 would overflow.
+    if (ms < m_offsetCheckedAt || ms >= m_offsetCheckedAt + kOffsetCheckMs) {
         m_offsetSeconds = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).offsetFromUtc();
         m_offsetCheckedAt = ms;
     }
