@@ -99,7 +99,7 @@ QList<LoaderInfo> loaders()
 
 // Inputs every loader must refuse, made in the test because git keeps neither modes nor
 // empty folders.
-enum class Generic { Missing, Directory, Unreadable, Empty, Binary };
+enum class Generic { Missing, Directory, Unreadable, Empty, Binary, Huge };
 
 } // namespace
 
@@ -174,11 +174,16 @@ void tst_BadFiles::generic_data()
                                                     {Generic::Directory, "directory"},
                                                     {Generic::Unreadable, "unreadable"},
                                                     {Generic::Empty, "empty"},
-                                                    {Generic::Binary, "binary"}};
+                                                    {Generic::Binary, "binary"},
+                                                    {Generic::Huge, "huge"}};
     for (int i = 0; i < all.size(); ++i) {
         for (const auto &k : kinds) {
             // Any bytes make a program file; only the file system can make one bad.
-            if (all.at(i).name == QLatin1String("firmware") && k.first == Generic::Binary)
+            const bool firmware = all.at(i).name == QLatin1String("firmware");
+            if (firmware && k.first == Generic::Binary)
+                continue;
+            // Only a program file is read whole into memory before anything is checked.
+            if (!firmware && k.first == Generic::Huge)
                 continue;
             QTest::newRow(qPrintable(all.at(i).name + QLatin1Char('/') + QLatin1String(k.second)))
                 << i << int(k.first);
@@ -203,7 +208,8 @@ void tst_BadFiles::generic()
         break;
     case Generic::Unreadable:
     case Generic::Empty:
-    case Generic::Binary: {
+    case Generic::Binary:
+    case Generic::Huge: {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         if (Generic(kind) == Generic::Binary) {
@@ -216,6 +222,9 @@ void tst_BadFiles::generic()
                     "[Product]\nProductList=A\n");
         }
         f.close();
+        // Sparse: 5 GB on paper, nothing on disk; more than the 32-bit size field can carry.
+        if (Generic(kind) == Generic::Huge)
+            QVERIFY(f.resize(5LL * 1024 * 1024 * 1024));
         if (Generic(kind) == Generic::Unreadable)
             QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
         break;
