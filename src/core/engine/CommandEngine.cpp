@@ -211,7 +211,7 @@ void CommandEngine::sendStep(bool tcp)
         slotSendCommandErr();
         return;
     }
-    emit frameSent(bytes, tcp, QDateTime::currentDateTime());
+    emit frameSent(bytes, tcp, m_clock.now());
     emit monitorText(frame);
     qCDebug(lcEngine).noquote() << "Send command:" << frame;
     if (m_current.code == QLatin1String("2202"))
@@ -237,7 +237,7 @@ void CommandEngine::sendStep(bool tcp)
     m_replyTimer.start(scaled(entry.replyMs));
     if (entry.replyMs == 3000)
         qCDebug(lcEngine) << "定时3秒";
-    applyWaitDialog(m_current.code, m_current.direction == QLatin1String("00"));
+    applyWaitDialog(entry);
 
     if (m_ctx.productType == 0) {
         if (m_current.board.compare(QLatin1String("ff"), Qt::CaseInsensitive) == 0) {
@@ -287,15 +287,20 @@ void CommandEngine::showPageStatusForWrite(const QString &code)
         emit pageStatusText(text);
 }
 
-void CommandEngine::applyWaitDialog(const QString &code, bool isRead)
+void CommandEngine::applyWaitDialog(const ReplyTimeTable::Entry &entry)
 {
-    const ReplyTimeTable::Entry entry = ReplyTimeTable::lookup(code, isRead);
     const bool show = entry.alwaysShown || m_commandSize > ReplyTimeTable::kLongListFrames
         || m_ctx.configSending || m_ctx.configTransferStep > 0 || m_ctx.calibMeasuring;
     if (!show)
         return;
-    if (!entry.keepText)
-        emit waitText(entry.waitText);
+    if (!entry.keepText) {
+        // Translated once per text, not once per frame.
+        if (entry.waitTextSource != m_waitTextSource) {
+            m_waitTextSource = entry.waitTextSource;
+            m_waitText = entry.waitText();
+        }
+        emit waitText(m_waitText);
+    }
     emit waitVisible(true);
 }
 

@@ -25,6 +25,8 @@
 #include <functional>
 
 #include "EngineContext.h"
+#include "FrameClock.h"
+#include "ReplyTimeTable.h"
 #include "protocol/ReplyFramer.h"
 
 class ControllerLink;
@@ -118,7 +120,7 @@ private:
     void after(int ms, std::function<void()> fn);
     void continueAfter(int ms);
     void showPageStatusForWrite(const QString &code);
-    void applyWaitDialog(const QString &code, bool isRead);
+    void applyWaitDialog(const ReplyTimeTable::Entry &entry);
     void handleReplies(const QStringList &replies, bool tcp);
     void handleReply(const QString &text, bool tcp, bool stale);
     void acceptWrite(const QString &status);
@@ -148,6 +150,7 @@ private:
     bool m_serialConnected = false;
     Current m_current;
     ReplyFramer m_framer;
+    FrameClock m_clock;
     bool m_waitingReply = false;
     bool m_replyComplete = false;
     bool m_replyTimedOut = false;
@@ -158,6 +161,9 @@ private:
     quint64 m_attempt = 0;
     quint64 m_replyTimerAttempt = 0;
     int m_staleEvents = 0;
+
+    const char *m_waitTextSource = nullptr;
+    QString m_waitText;
 
     QTimer m_replyTimer;
     QTimer m_assemblyTimer;

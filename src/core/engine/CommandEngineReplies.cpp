@@ -55,7 +55,7 @@ void CommandEngine::handleReplies(const QStringList &replies, bool tcp)
 void CommandEngine::handleReply(const QString &text, bool tcp, bool stale)
 {
     const QByteArray bytes = FrameCodec::textToBytes(text);
-    emit frameReceived(bytes, tcp, QDateTime::currentDateTime());
+    emit frameReceived(bytes, tcp, m_clock.now());
     emit monitorText(text);
     qCDebug(lcEngine).noquote() << (tcp ? "IN(TCP)" : "接收到的返回指令") << text;
 

@@ -9,9 +9,13 @@ namespace ReplyTimeTable {
 struct Entry
 {
     int replyMs = 3000;
-    QString waitText;         // empty with keepText: the dialog keeps its current text
-    bool keepText = false;
-    bool alwaysShown = true;  // false: only while a page transfers or measures
+    // Untranslated; translated by waitText() only when the dialog shows it, since the
+    // table is consulted for every frame. Null with keepText.
+    const char *waitTextSource = nullptr;
+    bool keepText = false;      // the dialog keeps its current text
+    bool alwaysShown = true;    // false: only while a page transfers or measures
+
+    QString waitText() const;
 };
 
 Entry lookup(const QString &code, bool isRead);

@@ -66,8 +66,10 @@ QString checksumText(const QString &frameText)
 
 QByteArray textToBytes(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size() / 2);
+    // Written in place: every frame and every reply goes through here.
+    QByteArray out(text.size() / 2, Qt::Uninitialized);
+    char *d = out.data();
+    int n = 0;
     int pending = 0;
     bool havePending = false;
     for (QChar c : text) {
@@ -78,10 +80,11 @@ QByteArray textToBytes(const QString &text)
             pending = v;
             havePending = true;
         } else {
-            out.append(char((pending * 16 + v) & 0xFF));
+            d[n++] = char((pending * 16 + v) & 0xFF);
             havePending = false;
         }
     }
+    out.resize(n);
     return out;
 }
 

@@ -1,0 +1,490 @@
+#include "XSPPZForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "CardConfigControls.h"
+#include "FactoryTab.h"
+#include "cardconfig/BasicBatch.h"
+#include "cardconfig/BasicTrace.h"
+#include "cardconfig/ParamChoices.h"
+#include "cardconfig/ProductList.h"
+#include "cardconfig/RcfgFile.h"
+#include "cardconfig/RefreshCalculator.h"
+#include "cardconfig/TransferBatches.h"
+#include "common/Dialogs.h"
+#include "settings/AppPaths.h"
+
+Q_LOGGING_CATEGORY(lcCardPage, "krm.cardconfig.page", QtWarningMsg)
+
+namespace {
+
+QPushButton *makeButton(const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace
+
+XSPPZForm::XSPPZForm(QWidget *parent) : QWidget(parent)
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabWidget"));
+    m_tabs->addTab(buildCardTab(), tr("接收卡"));
+    m_factory = new FactoryTab;
+    m_factory->setFileChooser(&m_chooser);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+
+    m_protectTimer.setSingleShot(true);
+    connect(&m_protectTimer, &QTimer::timeout, this, &XSPPZForm::SlotProtectTimer);
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            [this](int index) { emit setTitle(m_tabs->widget(index) == m_factory ? 1 : 0); });
+    connect(m_factory, &FactoryTab::loadCardConfig, this, &XSPPZForm::loadFile);
+    connect(m_factory, &FactoryTab::sendCardConfig, this, &XSPPZForm::sendFile);
+    connectTriggers();
+
+    m_model.productType = PROD_TYPE_HDMI;
+    m_controls->applyProductType(m_model.productType);
+    SlotUpdateRefreshFreq();
+}
+
+XSPPZForm::~XSPPZForm()
+{
+    // The factory tab is parented only while factory mode shows it.
+    if (!m_factory->parent())
+        delete m_factory;
+}
+
+QWidget *XSPPZForm::buildCardTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tab_RecvCard"));
+    m_controls = new CardConfigControls(tab);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_controls->chipRow());
+    right->addWidget(m_controls->paramStack());
+
+    auto *single = new QHBoxLayout;
+    m_parType = new QComboBox;
+    m_parType->setObjectName(QStringLiteral("comboBox_ParType"));
+    m_parType->addItems(ParamChoices::parTypes());
+    auto *setSingle = makeButton("pushButton_SetSinglePar", tr("设置"));
+    single->addWidget(m_parType, 1);
+    single->addWidget(setSingle);
+    right->addLayout(single);
+
+    auto *buttons = new QGridLayout;
+    const struct {
+        const char *name;
+        QString text;
+        void (XSPPZForm::*slot)();
+    } kButtons[] = {
+        {"pushButton", tr("发送到板卡"), &XSPPZForm::on_pushButton_clicked},
+        {"pushButton_ModuleConfig", tr("模块配置"), &XSPPZForm::on_pushButton_ModuleConfig_clicked},
+        {"Btn_Save", tr("指令固化"), &XSPPZForm::on_Btn_Save_clicked},
+        {"BtnReceiveCardInit", tr("板卡初始化"), &XSPPZForm::on_BtnReceiveCardInit_clicked},
+        {"BtnReadFromRecvCard", tr("从板卡读取"), &XSPPZForm::on_BtnReadFromRecvCard_clicked},
+        {"BtnSaveToFile", tr("保存到文件"), &XSPPZForm::on_BtnSaveToFile_clicked},
+        {"BtnLoadFromFile", tr("从文件载入"), &XSPPZForm::on_BtnLoadFromFile_clicked},
+    };
+    int i = 0;
+    for (const auto &b : kButtons) {
+        QPushButton *button = makeButton(b.name, b.text);
+        connect(button, &QPushButton::clicked, this, b.slot);
+        buttons->addWidget(button, i / 4, i % 4);
+        ++i;
+    }
+    connect(setSingle, &QPushButton::clicked, this, &XSPPZForm::on_pushButton_SetSinglePar_clicked);
+    right->addLayout(buttons);
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("label_Status"));
+    right->addWidget(m_status);
+    right->addStretch(1);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_controls->moduleGroup());
+    left->addWidget(m_controls->productGroupHdmi());
+    left->addWidget(m_controls->productGroupBnc());
+    left->addStretch(1);
+
+    auto *row = new QHBoxLayout(tab);
+    row->addLayout(left);
+    row->addLayout(right, 1);
+    return tab;
+}
+
+void XSPPZForm::connectTriggers()
+{
+    CardConfigControls *c = m_controls;
+    auto recalc = [this] { SlotUpdateRefreshFreq(); };
+    connect(c->tDead, &QSpinBox::editingFinished, this, recalc);
+    connect(c->tDead, qOverload<int>(&QSpinBox::valueChanged), this, recalc);
+    connect(c->gclkFreq, &QComboBox::currentTextChanged, this, recalc);
+    connect(c->gclkDouble, &QCheckBox::toggled, this, recalc);
+    connect(c->scan, qOverload<int>(&QComboBox::currentIndexChanged), this, recalc);
+    connect(c->scan2, qOverload<int>(&QComboBox::currentIndexChanged), this, recalc);
+    connect(c->sourceRateHdmi, &QComboBox::currentTextChanged, this, recalc);
+    // The BNC frame rate and the GCLK count feed the same figures; a change must not leave
+    // stale results that the next send would carry.
+    connect(c->sourceRateBnc, &QComboBox::currentTextChanged, this, recalc);
+    connect(c->singleLineGclkCnt, &QComboBox::currentTextChanged, this, recalc);
+    connect(c->refreshRate, qOverload<int>(&QComboBox::currentIndexChanged), this, &XSPPZForm::onRefreshMultiplier);
+    connect(c->dclkFreq, &QComboBox::currentTextChanged, this, &XSPPZForm::onDclkFreqChanged);
+    connect(c->moduleChip2, qOverload<int>(&QComboBox::currentIndexChanged), this, &XSPPZForm::onChipChanged);
+}
+
+Dialogs *XSPPZForm::dialogs() const
+{
+    static Dialogs fallback;
+    return m_dialogs ? m_dialogs : &fallback;
+}
+
+void XSPPZForm::setDialogs(Dialogs *dialogs)
+{
+    m_dialogs = dialogs;
+    m_factory->setDialogs(dialogs);
+}
+
+CardConfigModel XSPPZForm::model() const
+{
+    CardConfigModel m = m_model;
+    m_controls->toModel(m);
+    return m;
+}
+
+void XSPPZForm::setModel(const CardConfigModel &model)
+{
+    m_model = model;
+    fillControls(model);
+    m_controls->applyProductType(model.productType);
+    m_controls->paramStack()->setCurrentIndex(model.isIcnd2065() ? CardConfigControls::kStackIcnd2065
+                                                                 : CardConfigControls::kStackBasic);
+}
+
+void XSPPZForm::fillControls(CardConfigModel model)
+{
+    // The two times are shown only, never sent or saved; they follow the values filled in.
+    const RefreshCalculator::Result r = RefreshCalculator::calculate(RefreshCalculator::inputsFrom(model));
+    model.basic.deadTime = r.deadTimeText;
+    model.basic.darkFieldTime = r.darkFieldText;
+    if (r.valid) {
+        // lineEdit_RefreshRate and lineEdit_GrayLevel follow the combos, or the product
+        // record would carry the figures of the configuration before.
+        model.productBnc[size_t(ProductField::RefreshRate)] = model.basic.refreshFreq;
+        model.productBnc[size_t(ProductField::GrayLevel)] = model.basic.grayLevels;
+    }
+    m_controls->fromModel(model);
+}
+
+void XSPPZForm::showMessages(const CardMessages &messages)
+{
+    for (const CardMessage &m : messages)
+        dialogs()->warning(this, m.title, m.text);
+}
+
+void XSPPZForm::reloadProductList(const QString &path)
+{
+    m_productListLoaded = true;
+    QStringList names;
+    CardMessage message;
+    if (!ProductList::load(path, names, &message)) {
+        showMessages({message});
+        return;
+    }
+    m_controls->setProductNames(names);
+}
+
+void XSPPZForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Read when the page is first shown rather than at start-up, so a missing list warns
+    // the user who is about to need it.
+    if (!m_productListLoaded)
+        reloadProductList(AppPaths::productCfgFile());
+    emit pageShownChanged(true);
+}
+
+void XSPPZForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit pageShownChanged(false);
+}
+
+
+void XSPPZForm::SlotUpdateRefreshFreq()
+{
+    if (m_reading)
+        return;
+    CardConfigModel m = model();
+    const RefreshCalculator::Result r = RefreshCalculator::apply(m);
+    qCDebug(lcCardPage) << "fTDead:" << r.deadTime << "LowGrayCompTime:" << r.lowGrayTime
+                        << "rowScanTime:" << r.rowScanTime << "greyFields:" << r.grayFields << "视觉刷新率:"
+                        << r.refreshRate << "灰度等级计算值：" << r.grayValue << "灰度等级:" << r.grayDepth
+                        << "亮度有效率:" << r.brightness << "黑场时间:" << r.darkFieldTime;
+    m_controls->fromModel(m);
+}
+
+void XSPPZForm::onRefreshMultiplier(int position)
+{
+    if (m_reading || position < 0)
+        return;
+    CardConfigModel m = model();
+    const int reg = RefreshCalculator::applyRefreshMultiplier(m, position);
+    m_controls->fromModel(m);
+    emit ResetMBIReg();
+    if (reg >= 0)
+        emit UpdateDoubleFreshRate(reg);
+}
+
+void XSPPZForm::onDclkFreqChanged(const QString &text)
+{
+    if (m_reading)
+        return;
+    CardConfigModel m = model();
+    // The phase combo still holds the old list here.
+    m.basic.dclkPhase = ParamChoices::phaseAfterDclkChange(m_controls->dclkPhase->currentText(), text);
+    m_controls->fromModel(m);
+}
+
+void XSPPZForm::onChipChanged(int position)
+{
+    m_controls->paramStack()->setCurrentIndex(position == ParamChoices::kChip2Icnd2065 ? CardConfigControls::kStackIcnd2065
+                                                                                       : CardConfigControls::kStackBasic);
+}
+
+
+void XSPPZForm::traceBasicBatch(const CardConfigModel &model)
+{
+    CardMessage message;
+    if (!BasicTrace::append(BasicBatch::build(model).frames, BasicTrace::defaultPath(), &message))
+        showMessages({message});
+}
+
+QStringList XSPPZForm::basicBatch()
+{
+    const CardConfigModel m = model();
+    const BatchResult r = BasicBatch::build(m);
+    showMessages(r.messages);
+    CardMessage message;
+    if (!BasicTrace::append(r.frames, BasicTrace::defaultPath(), &message))
+        showMessages({message});
+    return r.frames;
+}
+
+void XSPPZForm::sendConfiguration(const QStringList &frames, int step)
+{
+    if (frames.isEmpty())
+        return;
+    m_sending = true;
+    emit transferStateChanged(true, false, step);
+    emit Send(frames);
+}
+
+void XSPPZForm::on_pushButton_clicked()
+{
+    const CardConfigModel m = model();
+    const BatchResult r = TransferBatches::sendBatch(m);
+    showMessages(r.messages);
+    traceBasicBatch(m);
+    sendConfiguration(r.frames, 0);
+}
+
+void XSPPZForm::on_pushButton_ModuleConfig_clicked()
+{
+    const CardConfigModel m = model();
+    const BatchResult r = TransferBatches::moduleConfigBatch(m);
+    showMessages(r.messages);
+    traceBasicBatch(m);
+    sendConfiguration(r.frames, 0);
+}
+
+void XSPPZForm::on_pushButton_SetSinglePar_clicked()
+{
+    const BatchResult r = BasicBatch::singleParameter(model(), BasicBatch::ParType(qMax(0, m_parType->currentIndex())));
+    showMessages(r.messages);
+    if (!r.frames.isEmpty())
+        emit Send(r.frames);
+}
+
+void XSPPZForm::on_Btn_Save_clicked()
+{
+    // Marked as a configuration transfer so the engine gives the flash its solidify pause.
+    sendConfiguration(TransferBatches::solidifyBatch(), 0);
+}
+
+void XSPPZForm::on_BtnReceiveCardInit_clicked()
+{
+    emit Send(TransferBatches::cardInitBatch());
+}
+
+void XSPPZForm::setPageStatusText(const QString &text)
+{
+    m_status->setText(text);
+    m_factory->setStatusText(text);
+}
+
+void XSPPZForm::SlotSolidifyMarked()
+{
+    setPageStatusText(tr("正在固化参数。。。"));
+}
+
+void XSPPZForm::SlotListFinished()
+{
+    if (m_sending) {
+        m_sending = false;
+        emit transferStateChanged(false, false, 0);
+    }
+    // The chip's value comes right after its one-frame list ends; the list it chooses follows.
+    if (m_readState == ReadState::Reading)
+        m_readState = ReadState::Idle;
+}
+
+void XSPPZForm::SlotListAborted()
+{
+    if (m_sending) {
+        m_sending = false;
+        emit transferStateChanged(false, false, 0);
+    }
+    m_readState = ReadState::Idle;
+}
+
+void XSPPZForm::SetProdType(PROD_TYPE type)
+{
+    m_model.productType = int(type);
+    m_controls->applyProductType(int(type));
+    SlotUpdateRefreshFreq();
+}
+
+void XSPPZForm::SetFactoryMode()
+{
+    if (m_tabs->indexOf(m_factory) < 0)
+        m_tabs->addTab(m_factory, tr("出厂设置"));
+    m_tabs->setCurrentWidget(m_factory);
+}
+
+void XSPPZForm::setConnectedCardCount(int count)
+{
+    m_factory->setConnectedCardCount(count);
+}
+
+
+void XSPPZForm::on_BtnReadFromRecvCard_clicked()
+{
+    m_reading = true;
+    m_protectTimer.start(kProtectMs);
+    m_readState = ReadState::AwaitChip;
+    emit Send(m_sequence.start());
+}
+
+void XSPPZForm::SlotProtectTimer()
+{
+    m_protectTimer.stop();
+    m_reading = false;
+}
+
+void XSPPZForm::SlotDisplayPara(const QString &serialNumber, const QString &Para)
+{
+    // Only replies to this page's own read back; other pages read the same codes.
+    if (m_readState == ReadState::Idle)
+        return;
+    CardConfigModel m = model();
+    const ReadBackSequence::Step step = m_sequence.onReply(m, serialNumber, Para);
+    if (step.changed) {
+        m_model = m;
+        fillControls(m);
+    }
+    if (step.stackIndex >= 0)
+        m_controls->paramStack()->setCurrentIndex(step.stackIndex);
+    showMessages(step.messages);
+    if (step.ended) {
+        m_readState = ReadState::Idle;
+    } else if (!step.followUp.isEmpty()) {
+        m_readState = ReadState::Reading;
+        emit Send(step.followUp);
+    }
+}
+
+void XSPPZForm::SlotProdPar(const QString &data)
+{
+    CardConfigModel m = model();
+    const ReadBackDispatcher::Outcome o = ReadBackDispatcher::productRecord(m, data);
+    if (o.changed) {
+        m_model = m;
+        m_controls->fromModel(m);
+    }
+    showMessages(o.messages);
+}
+
+void XSPPZForm::ReadFromHardware(const QString &SerialNumber, int Value)
+{
+    // The page's reads answer through SlotDisplayPara with their raw data; the value forms of
+    // the window's signals carry codes of other pages only.
+    Q_UNUSED(SerialNumber)
+    Q_UNUSED(Value)
+}
+
+void XSPPZForm::ReadFromHardware(const QString &SerialNumber, const QStringList &DataList)
+{
+    Q_UNUSED(SerialNumber)
+    Q_UNUSED(DataList)
+}
+
+
+void XSPPZForm::on_BtnSaveToFile_clicked()
+{
+    QString path = m_chooser.save(this, tr("保存到文件"), RcfgFile::fileFilter());
+    if (path.isEmpty())
+        return;
+    // Not every platform's dialog adds the suffix, and only ".rcfg" is recognised later.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".rcfg");
+    QString error;
+    if (!RcfgFile::save(model(), path, &error))
+        dialogs()->warning(this, tr("警告"), error);
+}
+
+void XSPPZForm::on_BtnLoadFromFile_clicked()
+{
+    const QString path = m_chooser.open(this, tr("从文件载入"), RcfgFile::fileFilter());
+    if (!path.isEmpty())
+        loadFile(path);
+}
+
+bool XSPPZForm::loadFile(const QString &path)
+{
+    CardConfigModel m = model();
+    const RcfgFile::LoadResult r = RcfgFile::load(path, m);
+    if (r.ok)
+        setModel(m);
+    showMessages(r.messages);
+    return r.ok;
+}
+
+void XSPPZForm::sendFile(const QString &path)
+{
+    // Sent as it stands in the file; the page's own controls stay as the user left them.
+    CardConfigModel m = model();
+    const RcfgFile::LoadResult loaded = RcfgFile::load(path, m);
+    showMessages(loaded.messages);
+    if (!loaded.ok)
+        return;
+    const BatchResult r = TransferBatches::sendBatch(m);
+    showMessages(r.messages);
+    traceBasicBatch(m);
+    sendConfiguration(r.frames, 3);
+}

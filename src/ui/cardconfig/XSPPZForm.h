@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "CardFileChooser.h"
+#include "cardconfig/CardConfigModel.h"
+#include "cardconfig/CardMessage.h"
+#include "cardconfig/ReadBackSequence.h"
+#include "model/ProdType.h"
+
+class CardConfigControls;
+class Dialogs;
+class FactoryTab;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+
+// The display configuration page: the receiving-card parameters and, in factory mode, the
+// factory tab. A thin view: it reads its controls into a CardConfigModel, asks the core for
+// frames and figures, hands lists out through Send and puts read-back values into controls.
+class XSPPZForm : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kProtectMs = 2000;
+
+    explicit XSPPZForm(QWidget *parent = nullptr);
+    ~XSPPZForm() override;
+
+    // Message boxes go through here (tests script them); nullptr restores the real boxes.
+    void setDialogs(Dialogs *dialogs);
+    void setFileChooser(const CardFileChooser &chooser) { m_chooser = chooser; }
+
+    // What the controls show, with the product type and driver registers the page keeps.
+    CardConfigModel model() const;
+    // Fills every control without starting a recalculation.
+    void setModel(const CardConfigModel &model);
+    CardConfigControls *controls() const { return m_controls; }
+    FactoryTab *factoryTab() const { return m_factory; }
+    bool isReading() const { return m_reading; }
+    bool isReadBackActive() const { return m_readState != ReadState::Idle; }
+
+    // The basic batch of the current controls (warnings shown, nothing sent).
+    QStringList basicBatch();
+    // Product names from "ProductCfg.ini"; the warning when it is missing.
+    void reloadProductList(const QString &path);
+
+public slots:
+    void SetProdType(PROD_TYPE type);
+    void SetFactoryMode();
+    void setConnectedCardCount(int count);
+
+    // Read-back signals of the window.
+    void ReadFromHardware(const QString &SerialNumber, int Value);
+    void ReadFromHardware(const QString &SerialNumber, const QStringList &DataList);
+    void SlotDisplayPara(const QString &serialNumber, const QString &Para);
+    void SlotProdPar(const QString &data);
+
+    // From the command engine.
+    void setPageStatusText(const QString &text);
+    void SlotSolidifyMarked();
+    void SlotListFinished();
+    void SlotListAborted();
+
+    void SlotUpdateRefreshFreq();
+    void SlotProtectTimer();
+
+    void on_pushButton_clicked();
+    void on_pushButton_ModuleConfig_clicked();
+    void on_pushButton_SetSinglePar_clicked();
+    void on_Btn_Save_clicked();
+    void on_BtnReceiveCardInit_clicked();
+    void on_BtnReadFromRecvCard_clicked();
+    void on_BtnSaveToFile_clicked();
+    void on_BtnLoadFromFile_clicked();
+
+signals:
+    void Send(const QStringList &frames);
+    // 0 receiving card, 1 factory settings.
+    void setTitle(int type);
+    // The engine's context: configSending, configFastSend, configTransferStep.
+    void transferStateChanged(bool sending, bool fastSend, int step);
+    // The engine's configPageShown.
+    void pageShownChanged(bool shown);
+    void ResetMBIReg();
+    void UpdateDoubleFreshRate(int Reg);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    enum class ReadState { Idle, AwaitChip, Reading };
+
+    QWidget *buildCardTab();
+    void connectTriggers();
+    void onRefreshMultiplier(int position);
+    void onDclkFreqChanged(const QString &text);
+    void onChipChanged(int position);
+    void fillControls(CardConfigModel model);
+    void showMessages(const CardMessages &messages);
+    void sendConfiguration(const QStringList &frames, int step);
+    void traceBasicBatch(const CardConfigModel &model);
+    bool loadFile(const QString &path);
+    void sendFile(const QString &path);
+    Dialogs *dialogs() const;
+
+    CardConfigControls *m_controls = nullptr;
+    FactoryTab *m_factory = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QComboBox *m_parType = nullptr;
+    QLabel *m_status = nullptr;
+    Dialogs *m_dialogs = nullptr;
+    CardFileChooser m_chooser;
+    // Product type and driver registers: the fields no control of this page holds.
+    CardConfigModel m_model;
+    ReadBackSequence m_sequence;
+    ReadState m_readState = ReadState::Idle;
+    QTimer m_protectTimer;
+    bool m_reading = false;
+    bool m_sending = false;
+    bool m_productListLoaded = false;
+};

@@ -1,0 +1,159 @@
+#include <QtTest>
+#include <QtWidgets>
+
+#include "common/ScriptedPrompter.h"
+#include "SimLink.h"
+#include "cardconfig/BasicBatch.h"
+#include "cardconfig/CardConfigControls.h"
+#include "cardconfig/ParamChoices.h"
+#include "cardconfig/RefreshCalculator.h"
+#include "cardconfig/XSPPZForm.h"
+#include "engine/CommandEngine.h"
+#include "support/PageRig.h"
+
+namespace {
+
+constexpr int kTimeoutMs = 20000;
+
+// The page wired to the engine the way the window does it.
+void wire(XSPPZForm &page, CommandEngine &engine)
+{
+    QObject::connect(&page, &XSPPZForm::Send, &engine, &CommandEngine::SendCommand);
+    QObject::connect(&engine, &CommandEngine::DisplayPara, &page, &XSPPZForm::SlotDisplayPara);
+    QObject::connect(&engine, &CommandEngine::ProdPar, &page, &XSPPZForm::SlotProdPar);
+    QObject::connect(&engine, &CommandEngine::listFinished, &page, &XSPPZForm::SlotListFinished);
+    QObject::connect(&engine, &CommandEngine::listAborted, &page, &XSPPZForm::SlotListAborted);
+    QObject::connect(&engine, &CommandEngine::pageStatusText, &page, &XSPPZForm::setPageStatusText);
+    QObject::connect(&engine, &CommandEngine::solidifyMarked, &page, &XSPPZForm::SlotSolidifyMarked);
+    QObject::connect(&page, &XSPPZForm::transferStateChanged, &engine, [&engine](bool sending, bool fast, int step) {
+        engine.context().configSending = sending;
+        engine.context().configFastSend = fast;
+        engine.context().configTransferStep = step;
+    });
+}
+
+QMap<QString, QString> pick(const QMap<QString, QString> &all, const QStringList &names)
+{
+    QMap<QString, QString> out;
+    for (const QString &n : names)
+        out.insert(n, all.value(n, QStringLiteral("<missing>")));
+    return out;
+}
+
+} // namespace
+
+class tst_XSPPZFormEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void sendThenReadBackIntoAFreshPage_data();
+    void sendThenReadBackIntoAFreshPage();
+};
+
+void tst_XSPPZFormEndToEnd::sendThenReadBackIntoAFreshPage_data()
+{
+    QTest::addColumn<int>("product");
+    QTest::addColumn<bool>("icnd");
+    QTest::newRow("HDMI") << int(PROD_TYPE_HDMI) << false;
+    QTest::newRow("BNC") << int(PROD_TYPE_BNC) << false;
+    QTest::newRow("HDMI ICND2065") << int(PROD_TYPE_HDMI) << true;
+}
+
+void tst_XSPPZFormEndToEnd::sendThenReadBackIntoAFreshPage()
+{
+    QFETCH(int, product);
+    QFETCH(bool, icnd);
+    const auto type = PROD_TYPE(product);
+    SimChain::Config config;
+    config.boards = 1;
+    config.product = type == PROD_TYPE_HDMI ? SimChain::Product::Hdmi : SimChain::Product::Bnc;
+    SimLink link(config);
+    QVERIFY(link.open(QStringLiteral("sim")));
+    CommandEngine engine;
+    ScriptedPrompter prompter;
+    engine.setPrompter(&prompter);
+    engine.setSerialLink(&link);
+    engine.setTimeScale(0.01);
+    engine.context().productType = product;
+    engine.context().connectedBoardCount = 1;
+    engine.setSystemConnected(true);
+
+    RecordingDialogs dialogs;
+    XSPPZForm sender;
+    sender.setDialogs(&dialogs);
+    sender.SetProdType(type);
+    wire(sender, engine);
+    CardConfigModel m = sender.model();
+    m.basic.dclkFreq = QStringLiteral("20.8");
+    m.basic.dclkPhase = ParamChoices::dclkPhases(m.basic.dclkFreq).value(2);
+    m.basic.gclkFreq = QStringLiteral("25.0");
+    m.basic.refreshRate = QStringLiteral("2");
+    m.basic.singleLineGclkCnt = QStringLiteral("512");
+    m.basic.dutyRatio = QStringLiteral("25");
+    m.basic.gclkDouble = true;
+    m.basic.tDead = 12;
+    m.basic.newLine = 3;
+    m.basic.afterGlow = 17;
+    m.basic.connectIcAmount = 300;
+    m.basic.moduleChip2 = 2;
+    m.basic.scan2 = ParamChoices::kScan2Lines40;
+    RefreshCalculator::apply(m);
+    // The cards keep the efficiency in hundredths of a percent, truncated; a value that
+    // survives the trip is chosen so the comparison shows the page, not that rounding.
+    m.basic.brightness = QStringLiteral("85.00%");
+    if (icnd) {
+        m.basic.moduleChip2 = ParamChoices::kChip2Icnd2065;
+        m.icnd.dclkFreq = QStringLiteral("5.0");
+        m.icnd.freqDivCoef = QStringLiteral("5.0");
+        m.icnd.dclkPhase = QStringLiteral("6");
+        m.icnd.dutyRatio = QStringLiteral("75");
+        m.icnd.singleLineDclkCnt = 300;
+        m.icnd.newLine2 = 9;
+        m.icnd.deadTimeLevel = 5;
+        m.icnd.deadTimeEnhance = true;
+        QStringList regs;
+        for (int i = 0; i < DriverRegisters::kIcnd2065Groups; ++i)
+            regs << QStringLiteral("%1").arg(i * 257, 4, 16, QLatin1Char('0')).toUpper();
+        m.registers.icndRed = m.registers.icndGreen = m.registers.icndBlue = regs;
+    }
+    sender.setModel(m);
+
+    QSignalSpy finished(&engine, &CommandEngine::listFinished);
+    sender.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+    QVERIFY(finished.wait(kTimeoutMs));
+    QVERIFY(!engine.isBusy());
+    QCOMPARE(dialogs.texts(), QStringList());
+
+    XSPPZForm reader;
+    reader.setDialogs(&dialogs);
+    reader.SetProdType(type);
+    wire(reader, engine);
+    QVERIFY(PageRig::controlValues(&reader) != PageRig::controlValues(&sender));
+    reader.findChild<QPushButton *>(QStringLiteral("BtnReadFromRecvCard"))->click();
+    QVERIFY(reader.isReading());
+    QTRY_VERIFY_WITH_TIMEOUT(!reader.isReadBackActive() && !engine.isBusy(), kTimeoutMs);
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(prompter.texts(), QStringList());
+
+    QStringList names{"comboBoxRefreshFreq", "comboBoxRefreshRate", "comboBoxDCLKFreq", "comboBoxSingleLineGCLKCnt",
+                      "comboBoxGCLKFreq", "comboBoxDCLKPhase", "comboBoxDCLKDutyRation", "spinBoxTDead",
+                      "ChkOpenGCLKDouble", "spinBoxNewLine", "comboBoxGrayLevels", "labelBrightness",
+                      "spinBoxAfterGlow"};
+    if (type == PROD_TYPE_HDMI)
+        names << "comboBox_moduleChip_2" << "comboBox_scan_2" << "spinBox_ConnectICAmount";
+    if (icnd) {
+        names = QStringList{"comboBox_moduleChip_2", "comboBoxDCLKFreq_ICND2065", "comboBoxDCLKPhase_ICND2065",
+                            "comboBoxDCLKDutyRation_ICND2065", "spinBoxSingleLineDCLKCnt_ICND2065",
+                            "spinBoxNewLine_ICND2065_2", "spinBox_ICND2018DeadTimeLevel",
+                            "ChkICND2018DeadTimeEnhance", "comboBoxFreqDivCoef_ICND2065"};
+        QCOMPARE(reader.model().registers.icndBlue, m.registers.icndBlue);
+        QCOMPARE(reader.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Para"))->currentIndex(),
+                 CardConfigControls::kStackIcnd2065);
+    }
+    QCOMPARE(pick(PageRig::controlValues(&reader), names), pick(PageRig::controlValues(&sender), names));
+    QCOMPARE(BasicBatch::build(reader.model()).frames, BasicBatch::build(sender.model()).frames);
+}
+
+QTEST_MAIN(tst_XSPPZFormEndToEnd)
+#include "tst_XSPPZFormEndToEnd.moc"
