@@ -9,6 +9,7 @@
 #include "engine/CommandEngine.h"
 #include "common/Dialogs.h"
 #include "common/PlaceholderPage.h"
+#include "cardconfig/XSPPZForm.h"
 #include "detect/DeveloperOptionsPage.h"
 #include "detect/HardwareInfoPage.h"
 #include "link/CommandViewPage.h"
@@ -110,6 +111,7 @@ void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
     m_dialogs = std::move(dialogs);
     m_mcuUpgrade->setDialogs(m_dialogs.get());
     m_fpgaUpgrade->setDialogs(m_dialogs.get());
+    m_displayConfig->setDialogs(m_dialogs.get());
 }
 
 void MainWindow::setLauncher(std::unique_ptr<ProgramLauncher> launcher)
@@ -185,7 +187,8 @@ void MainWindow::buildPages()
 {
     addPage(Page::System, buildSystemPage());
     addPage(Page::ScreenConnect, new PlaceholderPage(tr("显示屏连接")));
-    addPage(Page::DisplayConfig, new PlaceholderPage(tr("显示屏配置")));
+    m_displayConfig = new XSPPZForm;
+    addPage(Page::DisplayConfig, m_displayConfig);
     addPage(Page::DisplayAdjust, new PlaceholderPage(tr("显示屏调节")));
     addPage(Page::SeamAdjust, new PlaceholderPage(tr("亮暗线调节")));
     addPage(Page::Calibration, new PlaceholderPage(tr("校正配置")));
@@ -198,7 +201,6 @@ void MainWindow::buildPages()
     addPage(Page::McuUpgrade, m_mcuUpgrade);
     m_commandView = new CommandViewPage;
     addPage(Page::CommandView, m_commandView);
-    addPage(Page::Factory, new PlaceholderPage(tr("出厂设置")));
     auto *developer = new DeveloperOptionsPage;
     connect(developer, &DeveloperOptionsPage::GetCardCount, this, &MainWindow::GetCardCount);
     addPage(Page::DeveloperOptions, developer);

@@ -22,6 +22,7 @@ class SerialPortMonitor;
 class SerialSetDialog;
 class SystemDetector;
 class WaitDialog;
+class XSPPZForm;
 class FPGAUpgradeDlg;
 class MCUUpgradeDlg;
 class UpgradeRunner;
@@ -42,7 +43,7 @@ class MainWindow : public QMainWindow
 public:
     enum class Page {
         System, ScreenConnect, DisplayConfig, DisplayAdjust, SeamAdjust, Calibration, StoredImage,
-        HardwareInfo, FpgaUpgrade, McuUpgrade, CommandView, Factory, DeveloperOptions, DataPackage,
+        HardwareInfo, FpgaUpgrade, McuUpgrade, CommandView, DeveloperOptions, DataPackage,
     };
     Q_ENUM(Page)
 
@@ -164,6 +165,7 @@ private:
     void readHardwareInfoFrom(int board, int count);
     void enumerateBoards();
     void setUpUpgradePages();
+    void setUpDisplayConfigPage();
     void wireUpgradeDialog(UpgradeDialogBase *dialog);
     void buildMenus();
     void buildPages();
@@ -215,5 +217,6 @@ private:
     FPGAUpgradeDlg *m_fpgaUpgrade = nullptr;
     MCUUpgradeDlg *m_mcuUpgrade = nullptr;
     UpgradeRunner *m_upgradeRunner = nullptr;
+    XSPPZForm *m_displayConfig = nullptr;
     Page m_previousPage = Page::System;
 };

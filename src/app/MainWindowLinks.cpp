@@ -133,6 +133,7 @@ void MainWindow::setUpEngine()
     connect(m_hardwareInfo, &HardwareInfoPage::readRequested, this, &MainWindow::readHardwareInfo);
     connect(m_hardwareInfo, &HardwareInfoPage::FirmwareUpgrade, this, &MainWindow::SlotFirmwareUpgrade);
     setUpUpgradePages();
+    setUpDisplayConfigPage();
 }
 
 void MainWindow::startLinks()

@@ -210,9 +210,10 @@ void MainWindow::on_action_FactoryMode_triggered()
 void MainWindow::enterFactoryMode()
 {
     m_factoryMode = true;
-    showPage(Page::Factory);
     m_statusBar->SetFactoryMode();
+    // The factory page is the configuration page's factory tab, opened by the mode signal.
     emit modeEntered(QStringLiteral("factory"));
+    showPage(Page::DisplayConfig);
 }
 
 void MainWindow::on_action_DebugMode_triggered()

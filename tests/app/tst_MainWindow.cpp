@@ -274,7 +274,9 @@ void tst_MainWindow::passwordModes()
     }
     QCOMPARE(modes.at(0).at(0).toString(), how);
     if (how == "factory") {
-        QCOMPARE(m_window->currentPage(), Page::Factory);
+        QCOMPARE(m_window->currentPage(), Page::DisplayConfig);
+        auto *factoryTab = m_window->page(Page::DisplayConfig)->findChild<QTabWidget *>();
+        QVERIFY(factoryTab && factoryTab->tabText(factoryTab->currentIndex()) == QStringLiteral("出厂设置"));
         QVERIFY(m_window->statusBarDialog()->factoryMode());
     } else if (how == "debug") {
         QVERIFY(m_window->statusBarDialog()->debugMode());

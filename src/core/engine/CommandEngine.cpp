@@ -352,9 +352,9 @@ void CommandEngine::finishList()
     }
 }
 
-void CommandEngine::abortList(const QString &reason)
+void CommandEngine::stopList()
 {
-    ++m_attempt;
+    ++m_attempt; // whatever is still on its way belongs to the stopped list
     m_waitingReply = false;
     m_replyTimer.stop();
     m_assemblyTimer.stop();
@@ -364,9 +364,14 @@ void CommandEngine::abortList(const QString &reason)
     m_commandList.clear();
     m_commandListBackup.clear();
     m_listBusy = false;
-    m_readyToSend = true;
     emit waitVisible(false);
     emit progressVisible(false);
+}
+
+void CommandEngine::abortList(const QString &reason)
+{
+    stopList();
+    m_readyToSend = true;
     emit listAborted(reason);
 }
 
@@ -376,19 +381,8 @@ void CommandEngine::slotSendCommandErr()
     if (m_ctx.upgradeDialogOpen)
         emit closeUpgradeDialog();
     qCDebug(lcEngine) << "error";
-    ++m_attempt;
-    m_waitingReply = false;
-    m_replyTimer.stop();
-    m_assemblyTimer.stop();
-    m_framer.reset();
-    m_commandHasSend = 0;
-    m_commandSize = 0;
-    m_commandList.clear();
-    m_commandListBackup.clear();
+    stopList();
     m_readyToSend = false;
-    m_listBusy = false;
-    emit waitVisible(false);
-    emit progressVisible(false);
     const QString text = tr("指令发送失败！\n请重新连接系统。");
     emit connectionText(tr("断开连接"));
     emit statusLabel(tr("等待系统连接"));

@@ -115,6 +115,7 @@ private:
 
     void sendStep(bool tcp);
     void finishList();
+    void stopList();
     void abortList(const QString &reason);
     void after(int ms, std::function<void()> fn);
     void continueAfter(int ms);

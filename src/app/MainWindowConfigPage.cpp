@@ -1,0 +1,40 @@
+// The display configuration page: its frames go through the engine, the engine's replies and
+// list outcomes come back to it, and its transfer state is what the engine must know.
+#include "MainWindow.h"
+
+#include "StatusBarDialog.h"
+#include "cardconfig/XSPPZForm.h"
+#include "detect/SystemDetector.h"
+#include "engine/CommandEngine.h"
+
+void MainWindow::setUpDisplayConfigPage()
+{
+    XSPPZForm *page = m_displayConfig;
+    page->setDialogs(m_dialogs.get());
+    connect(page, &XSPPZForm::Send, this, &MainWindow::SendCommand);
+    connect(this, &MainWindow::DisplayPara, page, &XSPPZForm::SlotDisplayPara);
+    connect(this, &MainWindow::ProdPar, page, &XSPPZForm::SlotProdPar);
+    connect(this, qOverload<QString, int>(&MainWindow::ReadFromHardware), page,
+            qOverload<const QString &, int>(&XSPPZForm::ReadFromHardware));
+    connect(this, qOverload<QString, QStringList>(&MainWindow::ReadFromHardware), page,
+            qOverload<const QString &, const QStringList &>(&XSPPZForm::ReadFromHardware));
+    connect(m_engine, &CommandEngine::listFinished, page, &XSPPZForm::SlotListFinished);
+    connect(m_engine, &CommandEngine::listAborted, page, &XSPPZForm::SlotListAborted);
+    connect(m_engine, &CommandEngine::pageStatusText, page, &XSPPZForm::setPageStatusText);
+    connect(m_engine, &CommandEngine::solidifyMarked, page, &XSPPZForm::SlotSolidifyMarked);
+    connect(page, &XSPPZForm::transferStateChanged, this, [this](bool sending, bool fastSend, int step) {
+        EngineContext &ctx = m_engine->context();
+        ctx.configSending = sending;
+        ctx.configFastSend = fastSend;
+        ctx.configTransferStep = step;
+    });
+    connect(page, &XSPPZForm::pageShownChanged, this,
+            [this](bool shown) { m_engine->context().configPageShown = shown; });
+    connect(page, &XSPPZForm::setTitle, this, &MainWindow::SlotSetTitle);
+    connect(this, &MainWindow::SetProdType, page, &XSPPZForm::SetProdType);
+    connect(m_detector, &SystemDetector::boardCountChanged, page, &XSPPZForm::setConnectedCardCount);
+    connect(this, &MainWindow::modeEntered, page, [page](const QString &mode) {
+        if (mode == QLatin1String("factory"))
+            page->SetFactoryMode();
+    });
+}
