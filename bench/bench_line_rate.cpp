@@ -29,6 +29,8 @@ struct Outcome
     int frames = 0;
     // From each reply to the write of the next frame: the engine's own share of the time.
     double engineGapMs = 0;
+    // The longest time an exchange (frame out, reply in) took beyond its own wire time.
+    double worstExcessMs = 0;
     double ratio() const { return ms / (wireBytes * 1000.0 / kLineBytesPerSecond); }
 };
 
@@ -45,15 +47,21 @@ Outcome runList(CommandEngine &engine, const QStringList &frames)
     });
     QElapsedTimer clock;
     qint64 lastReplyNs = -1;
+    qint64 sentNs = 0;
+    int sentBytes = 0;
     cs << QObject::connect(&engine, &CommandEngine::frameSent, [&](const QByteArray &b) {
+        sentNs = clock.nsecsElapsed();
+        sentBytes = b.size();
         out.wireBytes += b.size();
         ++out.frames;
         if (lastReplyNs >= 0)
-            out.engineGapMs += (clock.nsecsElapsed() - lastReplyNs) / 1e6;
+            out.engineGapMs += (sentNs - lastReplyNs) / 1e6;
     });
     cs << QObject::connect(&engine, &CommandEngine::frameReceived, [&](const QByteArray &b) {
         out.wireBytes += b.size();
         lastReplyNs = clock.nsecsElapsed();
+        const double exchangeMs = (lastReplyNs - sentNs) / 1e6;
+        out.worstExcessMs = qMax(out.worstExcessMs, exchangeMs - (sentBytes + b.size()) * 1000.0 / kLineBytesPerSecond);
     });
     clock.start();
     engine.SendCommand(frames);
@@ -145,13 +153,14 @@ int main(int argc, char **argv)
         const Outcome b = runList(engine, batch);
         const Outcome u = runList(engine, upgrade);
         for (const Outcome *o : {&b, &u})
-            Bench::note(QStringLiteral("%1: %2 frames, %3 bytes, %4 (wire %5), engine gaps %6")
+            Bench::note(QStringLiteral("%1: %2 frames, %3 bytes, %4 (wire %5), engine gaps %6, worst exchange %7 over its wire time")
                             .arg(o == &b ? "batch" : "upgrade")
                             .arg(o->frames)
                             .arg(o->wireBytes)
                             .arg(Bench::ms(o->ms))
                             .arg(Bench::ms(o->wireBytes * 1000.0 / kLineBytesPerSecond))
-                            .arg(Bench::ms(o->engineGapMs)));
+                            .arg(Bench::ms(o->engineGapMs))
+                            .arg(Bench::ms(o->worstExcessMs)));
         if (r == 0 || b.ratio() < bestBatch.ratio())
             bestBatch = b;
         if (r == 0 || u.ratio() < bestUpgrade.ratio())

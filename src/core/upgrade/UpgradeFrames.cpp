@@ -59,9 +59,27 @@ QString UpgradeFrames::startFrame(const UpgradeModel &model, const SectionPlan &
 QString UpgradeFrames::dataFrame(const UpgradeModel &model, const SectionPlan &plan, int index)
 {
     const int length = plan.length(index, model.sectionSize);
-    const QByteArray section = model.image.mid(qint64(index) * model.sectionSize, length);
-    return frame(model, kDataCode, model.target == UpgradeTarget::ReceivingCards, addressText(plan.count, index),
-                 FrameCodec::le16(quint16(length)), QString::fromLatin1(section.toHex()));
+    QString text = frame(model, kDataCode, model.target == UpgradeTarget::ReceivingCards, addressText(plan.count, index),
+                         FrameCodec::le16(quint16(length)), QString());
+    // The section's hex goes straight into the frame: a large file is millions of characters,
+    // and building it through intermediate copies took most of the list's time.
+    const qint64 offset = qint64(index) * model.sectionSize;
+    const int available = int(qBound<qint64>(0, model.image.size() - offset, length));
+    if (available > 0) {
+        static const char kHex[] = "0123456789abcdef";
+        const int headerChars = text.size();
+        // Reserved first: resize alone would round the capacity up, and memory is the limit here.
+        text.reserve(headerChars + 2 * available);
+        text.resize(headerChars + 2 * available);
+        QChar *d = text.data() + headerChars;
+        const char *bytes = model.image.constData() + offset;
+        for (int i = 0; i < available; ++i) {
+            const auto u = uchar(bytes[i]);
+            *d++ = QLatin1Char(kHex[u >> 4]);
+            *d++ = QLatin1Char(kHex[u & 0xF]);
+        }
+    }
+    return text;
 }
 
 QString UpgradeFrames::endFrame(const UpgradeModel &model, const SectionPlan &plan)
