@@ -11,6 +11,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Bench {
 namespace {
@@ -78,6 +81,10 @@ qint64 peakResidentBytes()
 
 bool resetPeak()
 {
+#ifdef __GLIBC__
+    // Memory freed by an earlier run goes back to the system, so the next run's peak shows.
+    malloc_trim(0);
+#endif
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
