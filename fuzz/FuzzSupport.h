@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -26,25 +27,20 @@ inline QByteArray bytes(const uint8_t *data, size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), int(size));
 }
 
-// Every input gets a fresh name: QSettings caches parsed files by path and would otherwise
-// serve the previous input when size and time stamp match.
+// QSettings caches parsed files by path and reads a file again only when its size or time
+// stamp changed; every input gets its own time stamp, so the same path can be reused without
+// the cache growing or serving the previous input.
 inline QString writeInput(const uint8_t *data, size_t size, const QString &fileName)
 {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/krm-fuzz-XXXXXX"));
-    static quint64 counter = 0;
-    const QString sub = dir.filePath(QString::number(++counter));
-    QDir().mkpath(sub);
-    const QString path = sub + QLatin1Char('/') + fileName;
+    static qint64 counter = 0;
+    const QString path = dir.filePath(fileName);
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         f.write(reinterpret_cast<const char *>(data), qint64(size));
+        f.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + ++counter), QFileDevice::FileModificationTime);
+    }
     return path;
-}
-
-inline void removeInput(const QString &path)
-{
-    QFile::remove(path);
-    QDir().rmdir(path.section(QLatin1Char('/'), 0, -2));
 }
 
 } // namespace FuzzSupport

@@ -12,6 +12,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!ProductList::load(path, names, &message) && names != QStringList{QStringLiteral("previous")})
         __builtin_trap();
     FactoryFileType::detect(path);
-    FuzzSupport::removeInput(path);
     return 0;
 }

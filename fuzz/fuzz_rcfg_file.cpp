@@ -13,6 +13,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!r.ok && (model != before || r.messages.isEmpty()))
         __builtin_trap();
     FactoryFileType::detect(path);
-    FuzzSupport::removeInput(path);
     return 0;
 }

@@ -11,6 +11,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A file that is not accepted says why; an accepted one names a usable port.
     if ((!ok && file.errors().isEmpty()) || (ok && (file.port() == 0 || !file.addressValid())))
         __builtin_trap();
-    FuzzSupport::removeInput(path);
     return 0;
 }

@@ -48,7 +48,9 @@ bool decode(const QString &dataText, ProductTexts &texts, CardMessage *message)
         bool okLen = false;
         const int type = dataText.mid(pos, 2).toInt(&okType, 16);
         const int bytes = dataText.mid(pos + 2, 2).toInt(&okLen, 16);
-        if (!okType || !okLen || type >= kProductFieldCount || pos + 4 + 2 * bytes > dataText.size())
+        // toInt() also takes a sign: "-5" must not index the texts or step backwards.
+        if (!okType || !okLen || type < 0 || type >= kProductFieldCount || bytes < 0
+            || pos + 4 + 2 * bytes > dataText.size())
             return fail(decodeErrorText());
         QString text;
         if (!Utility().Unicode2Chinese(dataText.mid(pos + 4, 2 * bytes), text))

@@ -62,8 +62,9 @@ VersionRecord VersionRecord::parse(const QString &dataText)
         bool okType = false, okLen = false;
         const int type = info.midRef(pos, 2).toInt(&okType, 16);
         const int len = info.midRef(pos + 2, 2).toInt(&okLen, 16);
-        // A truncated or garbled entry ends the list rather than reading past the data.
-        if (!okType || !okLen || pos + 4 + 2 * len > info.size())
+        // A truncated or garbled entry ends the list rather than reading past the data; toInt()
+        // takes a sign too, and a negative length would step backwards for ever.
+        if (!okType || !okLen || len < 0 || pos + 4 + 2 * len > info.size())
             break;
         entries.append({type, TextField::markersFromWire(info.mid(pos + 4, 2 * len))});
         qCDebug(lcDetect) << "ParType:" << type << "ParLength:" << len;
