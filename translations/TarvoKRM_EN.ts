@@ -457,6 +457,42 @@ CRC error, sending failed!</translation>
         <source>连接系统失败，自动重新连接。。。</source>
         <translation>Failed to connect the system, reconnecting automatically...</translation>
     </message>
+    <message>
+        <source>发送位置校正表，请勿进行其他操作!</source>
+        <translation>Sending the position calibration table, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在硬件升级，请勿进行其他操作!</source>
+        <translation>Upgrading hardware, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在固化指令，请勿进行其他操作!</source>
+        <translation>Solidifying commands, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在读取矫正数据，请勿进行其他操作!</source>
+        <translation>Reading calibration data, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在发送矫正数据，请勿进行其他操作!</source>
+        <translation>Sending calibration data, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在接收升级完成指令，请勿进行其他操作!</source>
+        <translation>Receiving the upgrade completion command, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在发送校正状态查询，请勿进行其他操作!</source>
+        <translation>Querying the calibration state, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在发送校准系数固化指令，请勿进行其他操作!</source>
+        <translation>Sending the calibration coefficient solidify command, please do not perform other operations!</translation>
+    </message>
+    <message>
+        <source>正在发送指令，请勿进行其他操作!</source>
+        <translation>Sending command, please do not perform other operations!</translation>
+    </message>
 </context>
 <context>
     <name>CommandViewPage</name>
@@ -748,10 +784,6 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <translation>Data package management</translation>
     </message>
     <message>
-        <source>出厂设置</source>
-        <translation>Factory settings</translation>
-    </message>
-    <message>
         <source>开发者选项</source>
         <translation>Developer options</translation>
     </message>
@@ -946,45 +978,6 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>防护等级：</source>
         <translation>Protection rating:</translation>
-    </message>
-</context>
-<context>
-    <name>ReplyTimeTable</name>
-    <message>
-        <source>发送位置校正表，请勿进行其他操作!</source>
-        <translation>Sending the position calibration table, please do not perform other operations!</translation>
-    </message>
-    <message>
-        <source>正在硬件升级，请勿进行其他操作!</source>
-        <translation>Upgrading hardware, please do not perform other operations!</translation>
-    </message>
-    <message>
-        <source>正在固化指令，请勿进行其他操作!</source>
-        <translation>Solidifying commands, please do not perform other operations!</translation>
-    </message>
-    <message>
-        <source>正在读取矫正数据，请勿进行其他操作!</source>
-        <translation>Reading calibration data, please do not perform other operations!</translation>
-    </message>
-    <message>
-        <source>正在发送矫正数据，请勿进行其他操作!</source>
-        <translation>Sending calibration data, please do not perform other operations!</translation>
-    </message>
-    <message>
-        <source>正在接收升级完成指令，请勿进行其他操作!</source>
-        <translation>Receiving the upgrade completion command, please do not perform other operations!</translation>
-    </message>
-    <message>
-        <source>正在发送校正状态查询，请勿进行其他操作!</source>
-        <translation>Querying the calibration state, please do not perform other operations!</translation>
-    </message>
-    <message>
-        <source>正在发送校准系数固化指令，请勿进行其他操作!</source>
-        <translation>Sending the calibration coefficient solidify command, please do not perform other operations!</translation>
-    </message>
-    <message>
-        <source>正在发送指令，请勿进行其他操作!</source>
-        <translation>Sending command, please do not perform other operations!</translation>
     </message>
 </context>
 <context>
