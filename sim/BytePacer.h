@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -19,9 +18,15 @@ public:
     explicit BytePacer(int baud, QObject *parent = nullptr);
     ~BytePacer() override;
 
-    void push(const QByteArray &bytes);
+    // notBeforeNs: the moment these bytes could first go on the line (a reply, when the
+    // request's last byte arrived), on the monotonic clock of nowNs(); -1 means now.
+    void push(const QByteArray &bytes, qint64 notBeforeNs = -1);
     void clear();
     bool isIdle() const { return m_queue.isEmpty(); }
+    // When the line finished shifting the last byte released so far.
+    qint64 lastReleasedDoneNs() const { return m_lastReleasedDoneNs; }
+
+    static qint64 nowNs();
 
 signals:
     void released(const QByteArray &bytes);
@@ -35,7 +40,7 @@ private:
     QByteArray m_queue;
     // When the line will have shifted out the last queued byte.
     qint64 m_queueDoneNs = 0;
-    QElapsedTimer m_clock;
+    qint64 m_lastReleasedDoneNs = -1;
     QTimer m_timer;
     int m_timerFd = -1;
     QSocketNotifier *m_notifier = nullptr;

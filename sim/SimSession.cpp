@@ -1,6 +1,7 @@
 #include "SimSession.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -59,7 +60,7 @@ bool SimSession::start(QString *error)
         m_transport = std::make_unique<PtyTransport>(m_options.ptyPath);
     else
         m_transport = std::make_unique<TcpTransport>(m_options.connectHost, m_options.connectPort);
-    connect(m_transport.get(), &SimTransport::bytesReceived, m_inPacer, &BytePacer::push);
+    connect(m_transport.get(), &SimTransport::bytesReceived, m_inPacer, [this](const QByteArray &b) { m_inPacer->push(b); });
     connect(m_transport.get(), &SimTransport::ready, this, &SimSession::onReady);
     connect(m_transport.get(), &SimTransport::linkLost, this, &SimSession::onLinkLost);
     connect(m_outPacer, &BytePacer::released, m_transport.get(), &SimTransport::write);
@@ -98,6 +99,8 @@ void SimSession::onLinkLost()
 
 void SimSession::onBytes(const QByteArray &bytes)
 {
+    m_replyNotBeforeNs = m_options.baud > 0 ? m_inPacer->lastReleasedDoneNs() : -1;
+    const auto clearHint = qScopeGuard([this] { m_replyNotBeforeNs = -1; });
     m_idleTimer.start();
     const qint64 before = m_framer.droppedBytes();
     const QList<QByteArray> frames = m_framer.feed(bytes);
@@ -130,7 +133,7 @@ void SimSession::sendDue()
         const Pending p = m_queue.takeFirst();
         if (!p.logged.isEmpty())
             m_log.out(p.logged);
-        m_outPacer->push(p.bytes);
+        m_outPacer->push(p.bytes, m_replyNotBeforeNs);
     }
     if (!m_queue.isEmpty())
         m_sendTimer.start(int(qMax<qint64>(0, m_queue.first().due - now)));

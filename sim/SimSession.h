@@ -51,5 +51,9 @@ private:
     QTimer m_sendTimer;
     QTimer m_idleTimer;
     QList<Pending> m_queue;
+    // While the in-pacer hands on bytes: when their last one arrived on the paced line. A
+    // reply sent at once starts on the line from there, as the device would have started it,
+    // not after the simulator's own wake-up.
+    qint64 m_replyNotBeforeNs = -1;
     bool m_announced = false;
 };
