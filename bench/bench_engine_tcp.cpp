@@ -93,7 +93,7 @@ double runEngine(CommandEngine &engine, const QStringList &frames)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const Bench::Args args = Bench::parseArgs(argc, argv, 10000, 3);
+    const Bench::Args args = Bench::parseArgs(argc, argv, 10000, 5);
     const int n = int(args.size);
     const QStringList frames = Bench::shortWrites(n);
     QList<QByteArray> rawFrames;
@@ -137,8 +137,8 @@ int main(int argc, char **argv)
         }
         if (!Bench::waitFor([&] { return rawServer.hasPendingConnections(); }, kConnectTimeoutMs))
             Bench::fail(QStringLiteral("krmsim did not connect to the raw loop"));
+        // Options as the engine's server leaves them: the same kind of socket.
         QTcpSocket *rawSocket = rawServer.nextPendingConnection();
-        rawSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         double rawT = 0;
         {
             RawLoop raw(rawSocket);

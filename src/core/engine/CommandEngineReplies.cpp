@@ -59,29 +59,32 @@ void CommandEngine::handleReply(const QString &text, bool tcp, bool stale)
     emit monitorText(text);
     qCDebug(lcEngine).noquote() << (tcp ? "IN(TCP)" : "接收到的返回指令") << text;
 
-    const ReplyFields f = ReplyFields::split(text);
-    if (stale || !m_waitingReply || m_replyComplete || f.code != m_current.code) {
+    // Fields looked at in place; the data are cut out only for a read (deliver).
+    const QStringRef head = text.midRef(FrameCodec::kHeadPos, 4);
+    const QStringRef code = text.midRef(FrameCodec::kCodePos, 4);
+    const QStringRef direction = text.midRef(FrameCodec::kDirectionPos, 2);
+    if (stale || !m_waitingReply || m_replyComplete || code != m_current.code) {
         // Late reply of an earlier frame or attempt, or an answer nobody waits for.
         ++m_staleEvents;
-        qCDebug(lcEngine) << "stale reply ignored" << f.code << "current" << m_current.code;
+        qCDebug(lcEngine) << "stale reply ignored" << code << "current" << m_current.code;
         return;
     }
     const int frameNo = m_commandHasSend;
     const int attemptNo = m_retryCount + 1;
-    if (f.head == QLatin1String("55aa")) {
+    if (head == QLatin1String("55aa")) {
         qCDebug(lcEngine) << "接收到的命令头是55aa";
         return;
     }
-    if (f.head != QLatin1String("aa55")) {
+    if (head != QLatin1String("aa55")) {
         qCDebug(lcEngine).noquote() << "第" << frameNo << "条指令在第" << attemptNo << "次发送数据失败！";
         retry(Failure::Head);
         return;
     }
     qCDebug(lcEngine) << "接收到的命令头是aa55";
     const bool knownDirection = m_current.direction == QLatin1String("00") || m_current.direction == QLatin1String("01");
-    if (!knownDirection || f.direction != m_current.direction) {
-        qCDebug(lcEngine) << "currentcommand.code=" << m_current.code << "receivecommand.code" << f.code
-                          << m_current.direction << f.direction;
+    if (!knownDirection || direction != m_current.direction) {
+        qCDebug(lcEngine) << "currentcommand.code=" << m_current.code << "receivecommand.code" << code
+                          << m_current.direction << direction;
         qCDebug(lcEngine).noquote() << "第" << frameNo << "条指令在第" << attemptNo << "次发送CRC错误！";
         retry(Failure::Crc);
         return;
@@ -100,13 +103,14 @@ void CommandEngine::handleReply(const QString &text, bool tcp, bool stale)
     m_retryCount = 0;
     m_readyToSend = true;
     m_replyTimer.stop();
-    if (f.isRead()) {
+    if (direction == QLatin1String("00")) {
         qCDebug(lcEngine) << "当前指令为读指令";
+        const ReplyFields f = ReplyFields::split(text);
         deliver(f.code, f.board, f.data);
         return;
     }
     qCDebug(lcEngine) << "发送数据成功，继续发送下一条指令";
-    acceptWrite(f.status);
+    acceptWrite(text.mid(FrameCodec::kStatusPos, 2));
 }
 
 void CommandEngine::acceptWrite(const QString &status)
