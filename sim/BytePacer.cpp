@@ -92,10 +92,10 @@ void BytePacer::schedule(qint64 dueNs)
     const qint64 waitNs = qMax<qint64>(1000, dueNs - nowNs());
 #ifdef Q_OS_LINUX
     if (m_timerFd >= 0) {
-        itimerspec spec{};
-        spec.it_value.tv_sec = time_t(waitNs / 1000000000);
-        spec.it_value.tv_nsec = long(waitNs % 1000000000);
-        if (::timerfd_settime(m_timerFd, 0, &spec, nullptr) == 0)
+        itimerspec due{};
+        due.it_value.tv_sec = time_t(waitNs / 1000000000);
+        due.it_value.tv_nsec = long(waitNs % 1000000000);
+        if (::timerfd_settime(m_timerFd, 0, &due, nullptr) == 0)
             return;
     }
 #endif
