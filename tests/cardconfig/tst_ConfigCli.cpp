@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "common/ProgramRun.h"
+
 #include "cardconfig/BasicBatch.h"
 #include "cardconfig/ParamChoices.h"
 #include "cardconfig/RcfgFile.h"
@@ -20,12 +22,7 @@ private slots:
     void sendThenReadBack();
 
 private:
-    struct Run
-    {
-        int exitCode = -2;
-        QString out;
-        QString err;
-    };
+    using Run = ProgramRun;
     Run krmctl(const QStringList &args);
     QString path(const QString &name) const { return m_dir.filePath(name); }
     static CardConfigModel sample();
@@ -97,24 +94,9 @@ void tst_ConfigCli::cleanupTestCase()
 
 tst_ConfigCli::Run tst_ConfigCli::krmctl(const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
-    p.setProcessEnvironment(env);
-    p.start(m_program, args);
-    Run r;
-    if (!p.waitForStarted(10000))
-        return r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    ProgramRun::Options options;
+    options.isolatedRoot = m_dir.path();
+    return ProgramRun::run(m_program, args, options);
 }
 
 void tst_ConfigCli::dryRun_data()

@@ -1,13 +1,10 @@
 #include <QtTest>
 
+#include "common/ProgramRun.h"
+
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
 } // namespace
 
@@ -40,18 +37,9 @@ void tst_Krmctl::initTestCase()
 
 Run tst_Krmctl::krmctl(const QStringList &args)
 {
-    QProcess p;
-    p.start(m_program, args);
-    Run r;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    ProgramRun::Options options;
+    options.timeoutMs = 30000;
+    return ProgramRun::run(m_program, args, options);
 }
 
 void tst_Krmctl::frame_data()

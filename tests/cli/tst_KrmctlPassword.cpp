@@ -1,6 +1,7 @@
 #include <QtTest>
 
-#include <QProcess>
+#include "common/ProgramRun.h"
+
 #include <QTemporaryDir>
 
 // krmctl password: the new password is read from standard input and only its hash is stored.
@@ -17,24 +18,17 @@ private:
 
 int tst_KrmctlPassword::run(const QStringList &args, const QByteArray &input)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
-    p.setProcessEnvironment(env);
-    p.start(qEnvironmentVariable("KRMCTL"), args);
-    if (!p.waitForStarted())
-        return -1;
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(30000);
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    ProgramRun::Options options;
+    options.isolatedRoot = m_config.path();
+    options.input = input;
+    return ProgramRun::run(qEnvironmentVariable("KRMCTL"), args, options).exitCode;
 }
 
 void tst_KrmctlPassword::setThenReset()
 {
     if (qEnvironmentVariableIsEmpty("KRMCTL"))
         QSKIP("KRMCTL is not set (run through ctest)");
-    const QString conf = m_config.filePath(QStringLiteral("Tarvo/TarvoKRM.conf"));
+    const QString conf = m_config.filePath(QStringLiteral("config/Tarvo/TarvoKRM.conf"));
 
     QCOMPARE(run({"password", "set"}, "Sw0rdfish-42\n"), 0);
     QFile file(conf);

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/ProgramRun.h"
+
 // krmctl against krmsim on a pty with one fault rule at a time: whatever the chain does, the
 // program ends with an answer or a message, never a crash or a hang.
 class tst_FaultSurvival : public QObject
@@ -15,11 +17,7 @@ private slots:
     void faults();
 
 private:
-    struct Run
-    {
-        int exitCode = -2;  // -1 crashed, -2 did not start or hung
-        QString out, err;
-    };
+    using Run = ProgramRun;
     Run krmctl(const QStringList &args);
 
     QString m_krmctl, m_krmsim;
@@ -46,24 +44,10 @@ void tst_FaultSurvival::cleanupTestCase()
 
 tst_FaultSurvival::Run tst_FaultSurvival::krmctl(const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
-    p.setProcessEnvironment(env);
-    p.start(m_krmctl, args);
-    Run r;
-    if (!p.waitForStarted(10000))
-        return r;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    ProgramRun::Options options;
+    options.isolatedRoot = m_dir.path();
+    options.timeoutMs = 120000;
+    return ProgramRun::run(m_krmctl, args, options);
 }
 
 void tst_FaultSurvival::faults_data()
@@ -129,8 +113,8 @@ void tst_FaultSurvival::faults()
     // A sanitizer report in krmctl (when built with them) ends it with status 1 too.
     QVERIFY2(!r.err.contains(QLatin1String("runtime error:")) && !r.err.contains(QLatin1String("Sanitizer")),
              qPrintable(r.err));
-    QVERIFY2(r.exitCode != -1, "krmctl crashed");
-    QVERIFY2(r.exitCode != -2, "krmctl hung");
+    QVERIFY2(r.exitCode != ProgramRun::kCrashed, "krmctl crashed");
+    QVERIFY2(r.exitCode != ProgramRun::kNotFinished, "krmctl hung");
     QVERIFY2(r.exitCode == 0 || r.exitCode == 1, qPrintable(r.err));
     if (r.exitCode == 1)
         QVERIFY2(!r.err.trimmed().isEmpty(), "failed without a message");

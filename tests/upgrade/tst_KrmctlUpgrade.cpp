@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "common/ProgramRun.h"
+
 #include "engine/BoardStamper.h"
 #include "support/UpgradeRig.h"
 #include "upgrade/FirmwareFile.h"
@@ -7,12 +9,7 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
 QByteArray image(int size, quint32 seed)
 {
@@ -66,18 +63,9 @@ void tst_KrmctlUpgrade::initTestCase()
 
 Run tst_KrmctlUpgrade::krmctl(const QStringList &args, int timeoutMs)
 {
-    QProcess p;
-    p.start(m_program, args);
-    Run r;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    ProgramRun::Options options;
+    options.timeoutMs = timeoutMs;
+    return ProgramRun::run(m_program, args, options);
 }
 
 void tst_KrmctlUpgrade::dryRunPrintsTheDialogsList()
