@@ -280,6 +280,17 @@
     </message>
 </context>
 <context>
+    <name>CardMessage</name>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
     <name>CommandEngine</name>
     <message>
         <source>请先选择板卡地址再进行亮色度校正！</source>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QList>
 #include <QString>
 
@@ -15,6 +17,6 @@ struct CardMessage
 using CardMessages = QList<CardMessage>;
 
 namespace CardMessageText {
-inline QString warningTitle() { return QStringLiteral("警告"); }
-inline QString noticeTitle() { return QStringLiteral("提示"); }
+inline QString warningTitle() { return QCoreApplication::translate("CardMessage", "警告"); }
+inline QString noticeTitle() { return QCoreApplication::translate("CardMessage", "提示"); }
 } // namespace CardMessageText

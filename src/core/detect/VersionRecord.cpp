@@ -14,7 +14,7 @@ constexpr int kEntriesLooked = 5;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("SystemDetector", text);
+    return QCoreApplication::translate("VersionRecord", text);
 }
 
 QList<int> byteValues(const QString &hex, int firstByte, int count)
