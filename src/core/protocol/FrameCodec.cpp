@@ -1,11 +1,8 @@
 #include "FrameCodec.h"
 
 namespace FrameCodec {
-namespace {
 
-constexpr quint32 kSumOffset = 0x5555;
-
-int nibble(QChar c)
+int hexDigitValue(QChar c)
 {
     const ushort u = c.unicode();
     if (u >= '0' && u <= '9')
@@ -16,6 +13,10 @@ int nibble(QChar c)
         return u - 'A' + 10;
     return -1;
 }
+namespace {
+
+constexpr quint32 kSumOffset = 0x5555;
+
 
 bool usesTextMarker(const QString &frameText)
 {
@@ -36,14 +37,14 @@ quint32 requestSum(const QString &frameText)
     const bool marker = usesTextMarker(frameText);
     quint32 sum = 0;
     for (int i = 4; i < len; i += 2) {
-        const int hi = nibble(frameText.at(i));
+        const int hi = hexDigitValue(frameText.at(i));
         if (i + 1 >= len) {
             // A dangling last character counts as a one-digit number.
             if (hi >= 0)
                 sum += quint32(hi);
             break;
         }
-        const int lo = nibble(frameText.at(i + 1));
+        const int lo = hexDigitValue(frameText.at(i + 1));
         if (hi >= 0 && lo >= 0)
             sum += quint32(hi * 16 + lo);
         else if (marker && frameText.at(i) == QLatin1Char('\\') && frameText.at(i + 1) == QLatin1Char('u'))
@@ -75,7 +76,7 @@ QByteArray textToBytes(const QString &text)
     for (QChar c : text) {
         if (c == QLatin1Char(' '))
             continue;
-        const int v = nibble(c);
+        const int v = hexDigitValue(c);
         if (!havePending) {
             pending = v;
             havePending = true;
@@ -120,7 +121,7 @@ int lengthField(const QString &frameText)
     // Strict digits: QString::toInt would also take a sign or blanks from a garbled header.
     int value = 0;
     for (int k : {2, 3, 0, 1}) {
-        const int v = nibble(frameText.at(kLengthPos + k));
+        const int v = hexDigitValue(frameText.at(kLengthPos + k));
         if (v < 0)
             return -1;
         value = value * 16 + v;
@@ -136,8 +137,8 @@ bool replyChecksumOk(const QString &replyText, quint32 *computed, quint32 *recei
     const int end = kHeaderChars + 2 * n;
     quint32 sum = kSumOffset;
     for (int i = 4; i < end; i += 2) {
-        const int hi = nibble(replyText.at(i));
-        const int lo = nibble(replyText.at(i + 1));
+        const int hi = hexDigitValue(replyText.at(i));
+        const int lo = hexDigitValue(replyText.at(i + 1));
         if (hi < 0 || lo < 0)
             return false;
         sum += quint32(hi * 16 + lo);
@@ -145,8 +146,8 @@ bool replyChecksumOk(const QString &replyText, quint32 *computed, quint32 *recei
     sum &= 0xFFFFFF;
     quint32 got = 0;
     for (int k = 0; k < 3; ++k) {
-        const int hi = nibble(replyText.at(end + 2 * k));
-        const int lo = nibble(replyText.at(end + 2 * k + 1));
+        const int hi = hexDigitValue(replyText.at(end + 2 * k));
+        const int lo = hexDigitValue(replyText.at(end + 2 * k + 1));
         if (hi < 0 || lo < 0)
             return false;
         got |= quint32(hi * 16 + lo) << (8 * k);

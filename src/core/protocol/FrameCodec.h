@@ -47,6 +47,8 @@ int lengthField(const QString &frameText);
 QString le16(quint16 value);
 QString le32(quint32 value);
 QString hexByte(int value);
+// The value of one hex digit, or -1 for any other character.
+int hexDigitValue(QChar c);
 
 } // namespace FrameCodec
 

@@ -1,19 +1,9 @@
 #include "TextField.h"
 
+#include "FrameCodec.h"
+
 namespace TextField {
 namespace {
-
-int hexValue(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
 
 constexpr int kGroupChars = 6; // "\u" + four hex digits
 
@@ -39,7 +29,7 @@ bool decode(const QString &field, QString &text)
             return false;
         ushort code = 0;
         for (int k = 2; k < kGroupChars; ++k) {
-            const int v = hexValue(field.at(i + k));
+            const int v = FrameCodec::hexDigitValue(field.at(i + k));
             if (v < 0)
                 return false;
             code = ushort(code * 16 + v);
