@@ -14,6 +14,8 @@ LinkSession::LinkSession(const GlobalOptions &options, QTextStream &err)
     m_detector.setPrompter(&m_prompter);
     m_detector.setEngine(&m_engine);
     m_detector.setNetworkLink(&m_network);
+    // With --listen boards are asked over the network; the serial ports are left alone.
+    m_detector.setNetworkMode(options.listen);
     const QString port = options.port;
     const QStringList extra = options.scanExtra;
     m_detector.setPortSource([port, extra] {

@@ -139,9 +139,6 @@ int runUpgrade(CliContext &ctx)
             ctx.out() << f << '\n';
         return kExitOk;
     }
-    if (ctx.options().listen)
-        return ctx.usageError(QStringLiteral("upgrade needs the serial link: the cards are found again after their reset by serial detection"));
-
     auto *session = new LinkSession(ctx.options(), ctx.err());
     session->setParent(QCoreApplication::instance());
     session->engine().setDetector(&session->detector());
@@ -199,8 +196,11 @@ const CommandRegistrar kUpgrade({
         "                     (0 < F <= 1; for simulators that reboot faster than real cards)\n"
         "The pause after each section sent to all boards is the setting Upgrade/MsPerBoard per\n"
         "board (default 100 ms) plus 1 s; Upgrade/SystemType other than 0 ends with code 2005.\n"
-        "Serial link only (--port or a scan). --dry-run prints the frames with the board byte of\n"
-        "--board stamped, without checksum, and sends nothing."),
+        "Serial link (--port or a scan) or network link (--listen: after the reset the controller\n"
+        "connects again and answers the connection test). An upgrade with any frame the cards\n"
+        "refused (a status other than 00) fails with exit 1 and names how many frames and which\n"
+        "status; a refused start frame stops the upgrade there. --dry-run prints the frames with\n"
+        "the board byte of --board stamped and the checksum appended, and sends nothing."),
     2,
     -1,
     runUpgrade,

@@ -1,3 +1,4 @@
+#include <QtNetwork/QTcpServer>
 #include <QtTest>
 
 #include "common/ProgramRun.h"
@@ -46,6 +47,7 @@ private slots:
     void upgradeAgainstTheSimulator();
     void failures_data();
     void failures();
+    void upgradeOverTheNetwork();
 
 private:
     Run krmctl(const QStringList &args, int timeoutMs = 60000);
@@ -107,7 +109,6 @@ void tst_KrmctlUpgrade::refusals_data()
         << QStringList{"upgrade", "mcu", file, "--target", "sending", "--section-size", "512"} << 2 << "5120-byte";
     QTest::newRow("section beyond the length field")
         << QStringList{"upgrade", "mcu", file, "--section-size", "65536"} << 2 << "--section-size";
-    QTest::newRow("network link") << QStringList{"--listen", "0", "upgrade", "mcu", file} << 2 << "serial";
 }
 
 void tst_KrmctlUpgrade::refusals()
@@ -159,6 +160,11 @@ void tst_KrmctlUpgrade::failures_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("never comes back") << QStringList{"--reset-ms", "3600000"} << "重新连接系统失败！";
     QTest::newRow("no board answers") << QStringList{"--fault", "silent"} << "请先重新连接系统获取板卡数量再进行程序升级!";
+    // Every section refused: counted and named, no reset wait, no success.
+    QTest::newRow("sections refused") << QStringList{"--fault", "status:ack=22,code=2102"}
+                                      << "ACK:0x16 共4条";
+    // An image over the simulated card's limit: the start frame is refused and nothing more goes out.
+    QTest::newRow("start refused") << QStringList{"--fault", "status:ack=8,code=2202"} << "板卡拒绝了升级开始指令";
 }
 
 void tst_KrmctlUpgrade::failures()
@@ -169,9 +175,40 @@ void tst_KrmctlUpgrade::failures()
     QVERIFY(sim.startSim(simArgs));
     const QString file = sim.filePath(QStringLiteral("program.bin"));
     QVERIFY(writeFile(file, image(20000, 9)));
-    const Run r = krmctl({"--port", sim.ptyPath(), "upgrade", "mcu", file, "--target", "sending", "--time-scale", "0.05"});
+    // Board 1 itself: frames to all boards of an HDMI system get no reply to refuse them with.
+    const Run r = krmctl({"--port", sim.ptyPath(), "--board", "1", "upgrade", "mcu", file, "--target", "sending",
+                          "--time-scale", "0.05"});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    // A refused start is one warning, not one per section.
+    if (message == QLatin1String("板卡拒绝了升级开始指令"))
+        QVERIFY2(!r.err.contains(QStringLiteral("按回车键忽略ACK值")), qPrintable(r.err));
+}
+
+void tst_KrmctlUpgrade::upgradeOverTheNetwork()
+{
+    // The controller connects to krmctl's server; after its reset it answers the connection
+    // test over the same link again.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QTemporaryDir dir;
+    QProcess sim;
+    sim.start(qEnvironmentVariable("KRMSIM"),
+              {"--connect", QStringLiteral("127.0.0.1:%1").arg(port), "--boards", "2", "--reset-ms", "1000",
+               "--dump-firmware", dir.filePath("fw")});
+    QVERIFY(sim.waitForStarted(10000));
+    const QString file = dir.filePath(QStringLiteral("program.rbf"));
+    const QByteArray bytes = image(60000, 77);
+    QVERIFY(writeFile(file, bytes));
+    const Run r = krmctl({"--listen", QString::number(port), "--wait", "20", "--board", "1", "upgrade", "fpga", file, "--target",
+                          "sending", "--time-scale", "0.05"});
+    sim.terminate();
+    sim.waitForFinished(5000);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("upgrade: 重新连接系统成功！")));
+    QVERIFY(readFile(QDir(dir.filePath("fw")).filePath("board1-fpga-sending.bin")) == bytes);
 }
 
 QTEST_GUILESS_MAIN(tst_KrmctlUpgrade)

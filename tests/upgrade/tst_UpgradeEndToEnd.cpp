@@ -198,7 +198,7 @@ void tst_UpgradeEndToEnd::linkDropsMidTransfer()
     QVERIFY(out.done);
     QVERIFY(!out.ok);
     QVERIFY2(!rig.prompter.prompts().isEmpty(), qPrintable(out.message));
-    QCOMPARE(out.message, rig.prompter.prompts().last().text);
+    QCOMPARE(out.message, UpgradeRunner::linkFailedText());
     QVERIFY(!QFile::exists(QDir(rig.dumpDir()).filePath(QStringLiteral("board1-fpga-sending.bin"))));
     QVERIFY(!rig.engine()->isBusy());
     QCOMPARE(rig.engine()->commandSize(), 0);
@@ -208,8 +208,9 @@ void tst_UpgradeEndToEnd::linkDropsMidTransfer()
     QVERIFY(!rig.engine()->context().configSending);
     QVERIFY(!dlg.isUpgrading());
     // The port reports the drop at once; a port that stayed silent would end by the reply time-out.
-    QVERIFY2(out.message == QStringLiteral("串口连接失败") || out.message == QStringLiteral("指令发送失败！\n请重新连接系统。"),
-             qPrintable(out.message));
+    const QString said = rig.prompter.prompts().last().text;
+    QVERIFY2(said == QStringLiteral("串口连接失败") || said == QStringLiteral("指令发送失败！\n请重新连接系统。"),
+             qPrintable(said));
 }
 
 void tst_UpgradeEndToEnd::busyEngineIsReported()

@@ -39,6 +39,8 @@ void SystemDetector::setEngine(CommandEngine *engine)
     engine->setDetector(this);
     connect(&m_probe, &BoardProbe::frameSent, engine, &CommandEngine::frameSent);
     connect(&m_probe, &BoardProbe::frameReceived, engine, &CommandEngine::frameReceived);
+    connect(&m_netProbe, &NetworkProbe::frameSent, engine, &CommandEngine::frameSent);
+    connect(&m_netProbe, &NetworkProbe::frameReceived, engine, &CommandEngine::frameReceived);
     connect(engine, &CommandEngine::serialConnectedChanged, this, [this](bool on) { m_serialConnected = on; });
 }
 
@@ -51,15 +53,109 @@ void SystemDetector::setTimeScale(double scale)
 {
     m_timeScale = scale;
     m_probe.setTimeScale(scale);
+    m_netProbe.setTimeScale(scale);
 }
 
 void SystemDetector::afterMs(int ms, std::function<void()> fn)
 {
-    const quint64 run = m_run;
-    QTimer::singleShot(qMax(1, qRound(ms * m_timeScale)), this, [this, run, fn = std::move(fn)] {
-        if (run == m_run)
-            fn();
-    });
+    QTimer::singleShot(qMax(1, qRound(ms * m_timeScale)), this, std::move(fn));
+}
+
+LinkTurns *SystemDetector::turns() const
+{
+    return m_engine ? m_engine->linkTurns() : nullptr;
+}
+
+void SystemDetector::submit(const QString &key, std::function<void(std::function<void()>)> run,
+                            std::function<void()> after)
+{
+    for (Job &job : m_jobs) {
+        if (!key.isEmpty() && job.key == key) {
+            qCDebug(lcDetect) << "joins the detection already asked for:" << key;
+            if (after)
+                job.after << std::move(after);
+            return;
+        }
+    }
+    Job job;
+    job.id = ++m_nextJobId;
+    job.key = key;
+    job.run = std::move(run);
+    if (after)
+        job.after << std::move(after);
+    m_jobs << job;
+    if (!m_jobActive)
+        startJobs();
+}
+
+void SystemDetector::startJobs()
+{
+    m_jobActive = true;
+    LinkTurns *t = turns();
+    if (t && !t->take(LinkTurns::User::Detection, this, [this] { runFrontJob(); })) {
+        qCDebug(lcDetect) << "detection waits for the running list to end";
+        return;
+    }
+    runFrontJob();
+}
+
+void SystemDetector::runFrontJob()
+{
+    if (m_jobs.isEmpty()) {
+        m_jobActive = false;
+        if (LinkTurns *t = turns())
+            t->release(LinkTurns::User::Detection);
+        return;
+    }
+    const quint64 id = m_jobs.first().id;
+    auto run = m_jobs.first().run;
+    run([this, id] { jobDone(id); });
+}
+
+void SystemDetector::jobDone(quint64 id)
+{
+    if (m_jobs.isEmpty() || m_jobs.first().id != id)
+        return;
+    const Job job = m_jobs.takeFirst();
+    if (m_jobs.isEmpty()) {
+        m_jobActive = false;
+        // Released before the callers hear the result, so a list they send goes out at once.
+        if (LinkTurns *t = turns())
+            t->release(LinkTurns::User::Detection);
+    } else {
+        QTimer::singleShot(0, this, [this] { runFrontJob(); });
+    }
+    for (const auto &after : job.after)
+        after();
+}
+
+void SystemDetector::runOnLink(const QString &key, std::function<void(std::function<void()>)> run,
+                               std::function<void()> after)
+{
+    submit(key, std::move(run), std::move(after));
+}
+
+void SystemDetector::probeSystem(bool network, std::function<void(bool)> done)
+{
+    if (network)
+        m_netProbe.start(1, std::move(done));
+    else
+        serialDetect(1, std::move(done));
+}
+
+void SystemDetector::findSystem(bool network, std::function<void(bool)> done)
+{
+    submit(network ? QStringLiteral("find-network") : QStringLiteral("find"),
+           [this, network](std::function<void()> finished) {
+               probeSystem(network, [this, finished](bool found) {
+                   m_findResult = found;
+                   finished();
+               });
+           },
+           [this, done] {
+               if (done)
+                   done(m_findResult);
+           });
 }
 
 void SystemDetector::setConnected(bool connected)
@@ -72,11 +168,16 @@ void SystemDetector::setConnected(bool connected)
 
 void SystemDetector::detectBoard(int board, std::function<void(bool)> done)
 {
-    if (m_networkMode) {
-        // The serial ports are not ours to scan while the status bar runs the network link.
-        QTimer::singleShot(0, this, [done] { done(false); });
-        return;
-    }
+    // The serial ports are not ours to scan while the network link is chosen: the board is
+    // asked over the network instead.
+    if (m_networkMode)
+        m_netProbe.start(board, std::move(done));
+    else
+        serialDetect(board, std::move(done));
+}
+
+void SystemDetector::serialDetect(int board, std::function<void(bool)> done)
+{
     m_probe.start(board, [this, done](bool found) {
         if (found)
             m_lastPort = m_probe.foundPort();
@@ -86,15 +187,25 @@ void SystemDetector::detectBoard(int board, std::function<void(bool)> done)
 
 void SystemDetector::enumerate(std::function<void(int)> done)
 {
-    ++m_run;
-    m_enumDone = std::move(done);
-    m_entries.clear();
-    enumerateFrom(1, kEnumerateTries);
+    submit(QStringLiteral("enumerate"),
+           [this](std::function<void()> finished) {
+               ++m_run;
+               m_enumDone = [finished](int) { finished(); };
+               m_entries.clear();
+               enumerateFrom(1, kEnumerateTries);
+           },
+           [this, done] {
+               if (done)
+                   done(m_boardCount);
+           });
 }
 
 void SystemDetector::enumerateFrom(int board, int triesLeft)
 {
-    detectBoard(board, [this, board, triesLeft](bool found) {
+    const quint64 run = m_run;
+    detectBoard(board, [this, run, board, triesLeft](bool found) {
+        if (run != m_run)
+            return;
         if (found) {
             // One entry per board found: "全部" before the first.
             if (board == 1 && m_entries.isEmpty())
@@ -110,7 +221,10 @@ void SystemDetector::enumerateFrom(int board, int triesLeft)
             return;
         }
         if (triesLeft > 1) {
-            afterMs(kEnumeratePauseMs, [this, board, triesLeft] { enumerateFrom(board, triesLeft - 1); });
+            afterMs(kEnumeratePauseMs, [this, run, board, triesLeft] {
+                if (run == m_run)
+                    enumerateFrom(board, triesLeft - 1);
+            });
             return;
         }
         finishEnumeration(board - 1);
@@ -121,7 +235,7 @@ void SystemDetector::finishEnumeration(int count)
 {
     m_boardCount = qBound(0, count, kMaxBoards);
     // The failed probe of the next board closed the port; the controller is still there.
-    if (m_boardCount > 0 && m_link && !m_link->isOpen() && !m_lastPort.isEmpty())
+    if (!m_networkMode && m_boardCount > 0 && m_link && !m_link->isOpen() && !m_lastPort.isEmpty())
         m_link->open(m_lastPort);
     if (m_engine)
         m_engine->context().connectedBoardCount = m_boardCount;
@@ -166,7 +280,7 @@ void SystemDetector::COMDialogAutoOpen()
         }
         afterMs(kAutoOpenPauseMs, [this] {
             qCDebug(lcDetect) << "正在自动连接3。。。";
-            detectBoard(1, [this](bool found) {
+            findSystem(false, [this](bool found) {
                 if (found) {
                     qCDebug(lcDetect) << "正在自动连接4。。。";
                     setConnected(true);
@@ -193,17 +307,41 @@ void SystemDetector::on_action_Reconnect_triggered()
 {
     emit statusMessage(tr("系统连接"), 0);
     emit connectionText(tr("正在连接。。。"));
-    detectBoard(1, [this](bool found) {
-        if (found) {
-            setConnected(true);
-            emit statusMessage(QStringLiteral("Tarvo KRM1.0"), 0);
-            emit statusLabel(tr(" 系统已连接 "));
-        } else {
-            setConnected(false);
-            emit connectionText(tr("串口未连接"));
-        }
-        emit reconnectFinished(found);
-    });
+    const bool network = m_networkMode;
+    const QString key = network ? QStringLiteral("reconnect-network") : QStringLiteral("reconnect");
+    for (const Job &job : qAsConst(m_jobs)) {
+        if (job.key == key)
+            return; // pressed again: the reconnect under way answers for both
+    }
+    submit(key,
+           [this, network](std::function<void()> finished) {
+               probeSystem(network, [this, finished](bool found) {
+                   m_findResult = found;
+                   finished();
+               });
+           },
+           [this, network] {
+               const bool found = m_findResult;
+               if (network) {
+                   if (found && m_engine)
+                       m_engine->setReadyToSend(true);
+                   emit networkIndicator(found);
+                   if (found) {
+                       emit statusMessage(QStringLiteral("Tarvo KRM1.0"), 0);
+                       emit statusLabel(tr(" 系统已连接 "));
+                   } else {
+                       emit connectionText(tr("网络未连接"));
+                   }
+               } else if (found) {
+                   setConnected(true);
+                   emit statusMessage(QStringLiteral("Tarvo KRM1.0"), 0);
+                   emit statusLabel(tr(" 系统已连接 "));
+               } else {
+                   setConnected(false);
+                   emit connectionText(tr("串口未连接"));
+               }
+               emit reconnectFinished(found);
+           });
 }
 
 QStringList SystemDetector::cardCountReadList(int boardCount)

@@ -100,12 +100,27 @@ void CommandEngine::SendCommand(const QStringList &list)
         emit progressChanged(0, m_commandSize);
         emit fastSendCleared();
     }
+    // Detection has the link (probing, counting boards, reading records): the list waits
+    // for it instead of being refused, as detection ends on its own within seconds.
+    if (!list.isEmpty() && !m_turns.take(LinkTurns::User::Engine, this, [this] { grantedLink(); })) {
+        qCDebug(lcEngine) << "list waits for detection to end";
+        m_pendingList = list;
+        m_listBusy = true;
+        emit statusMessage(tr("正在检测系统，指令将在检测结束后发送"), 3000);
+        return;
+    }
     qCDebug(lcEngine) << "发送:" << list;
 
+    m_refusals.clear();
+    m_linkFailed = false;
+    // A count left over from an aborted list would take the next list's first bad checksum
+    // straight to the final question.
+    m_retryCount = 0;
     m_commandList.clear();
     m_commandListBackup.clear();
     const BoardStamper::Result stamped = BoardStamper::stamp(list, m_ctx.boardSelection);
     if (!stamped.refusal.isEmpty()) {
+        releaseLink();
         prompterWarning(QStringLiteral("warning"), stamped.refusal);
         emit listAborted(stamped.refusal);
         return;
@@ -127,6 +142,7 @@ void CommandEngine::SendCommand(const QStringList &list)
         else if (m_serial && m_serial->isOpen()) {
             m_listTcp = false;
             SLOTwaitsendcommand();
+            releaseLink(); // an empty list never got going
             return;
         } else
             refusal = tr("请先连接系统");
@@ -140,6 +156,7 @@ void CommandEngine::SendCommand(const QStringList &list)
         else {
             m_listTcp = true;
             SLOTwaitsendcommandForTcp();
+            releaseLink();
             return;
         }
         break;
@@ -150,9 +167,29 @@ void CommandEngine::SendCommand(const QStringList &list)
     m_commandList.clear();
     m_commandListBackup.clear();
     m_commandSize = 0;
+    releaseLink();
     if (!refusal.isEmpty())
         prompterWarning(QStringLiteral("warning"), refusal);
     emit listAborted(refusal);
+}
+
+void CommandEngine::grantedLink()
+{
+    const QStringList list = m_pendingList;
+    m_pendingList.clear();
+    m_listBusy = false;
+    SendCommand(list);
+}
+
+void CommandEngine::releaseLink()
+{
+    if (!m_listBusy)
+        m_turns.release(LinkTurns::User::Engine);
+}
+
+bool CommandEngine::isUpgradeStart(const QString &code)
+{
+    return code == QLatin1String("2202") || code == QLatin1String("2302") || code == QLatin1String("2402");
 }
 
 void CommandEngine::SLOTwaitsendcommand()
@@ -335,6 +372,7 @@ void CommandEngine::finishList()
     m_commandSize = 0;
     m_commandList.clear();
     m_commandListBackup.clear();
+    releaseLink();
     emit waitVisible(false);
     emit progressVisible(false);
     if (m_ctx.configTransferStep == 3)
@@ -364,6 +402,7 @@ void CommandEngine::stopList()
     m_commandList.clear();
     m_commandListBackup.clear();
     m_listBusy = false;
+    releaseLink();
     emit waitVisible(false);
     emit progressVisible(false);
 }
@@ -381,6 +420,7 @@ void CommandEngine::slotSendCommandErr()
     if (m_ctx.upgradeDialogOpen)
         emit closeUpgradeDialog();
     qCDebug(lcEngine) << "error";
+    m_linkFailed = true;
     stopList();
     m_readyToSend = false;
     const QString text = tr("指令发送失败！\n请重新连接系统。");
@@ -399,6 +439,7 @@ void CommandEngine::handleDeviceLost()
     emit statusMessage(QStringLiteral("Disconnected"), 2000);
     // The list cannot go on; its own failure box would only repeat this message.
     if (wasBusy && !m_listTcp) {
+        m_linkFailed = true;
         abortList(tr("串口连接失败"));
         m_readyToSend = false;
     }

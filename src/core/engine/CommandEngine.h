@@ -14,6 +14,11 @@
 //    bar, connectionText/statusLabel/statusMessage the status bar, pageStatusText the
 //    configuration page's status line. listFinished/listAborted tell the outcome.
 //  - Detection calls setSystemConnected(true) when a controller answers.
+//  - linkTurns() is the one owner of the link's traffic: a list handed in while detection
+//    holds the link waits for detection to end (isBusy() is true meanwhile), and detection
+//    requested during a list waits for the list's end.
+//  - refusals() tells, after a list, which write frames the cards answered with a status
+//    other than 00 (the list went on past them, as the ACK warning lets it).
 // Everything runs on the event loop: pauses and reply waits are timers, never nested loops.
 
 #include <QByteArray>
@@ -27,6 +32,7 @@
 #include "EngineContext.h"
 #include "FrameClock.h"
 #include "ReplyTimeTable.h"
+#include "link/LinkTurns.h"
 #include "protocol/ReplyFramer.h"
 
 class ControllerLink;
@@ -53,7 +59,23 @@ public:
     double timeScale() const { return m_timeScale; }
     int scaled(int ms) const;
 
+    struct Refusal
+    {
+        int frame = 0; // 1-based position in the list
+        QString code;
+        QString status;
+    };
+
+    LinkTurns *linkTurns() { return &m_turns; }
+    // True while a list is sent or waits for its turn on the link.
     bool isBusy() const { return m_listBusy; }
+    bool isWaitingForLink() const { return !m_pendingList.isEmpty(); }
+    // Write frames of the current (or last) list answered with a status other than 00.
+    QList<Refusal> refusals() const { return m_refusals; }
+    // The current (or last) list ended because the link failed (no reply, device lost).
+    bool linkFailed() const { return m_linkFailed; }
+    // The upgrade start codes: a refused start frame ends the list.
+    static bool isUpgradeStart(const QString &code);
     bool readyToSend() const { return m_readyToSend; }
     bool serialConnected() const { return m_serialConnected; }
     bool networkConnected() const;
@@ -127,6 +149,8 @@ private:
     void retry(Failure failure);
     void postWriteActions();
     void reconnectAfterReset(int attemptsLeft);
+    void releaseLink();
+    void grantedLink();
     void deliver(const QString &code, const QString &board, const QString &data);
     void onReplyTimeout();
     void onAssemblyTimeout();
@@ -140,6 +164,11 @@ private:
     QPointer<SystemDetector> m_detector;
     double m_timeScale = 1.0;
 
+    LinkTurns m_turns;
+    QStringList m_pendingList;
+    QList<Refusal> m_refusals;
+    bool m_linkFailed = false;
+    bool m_probingAfterReset = false;
     QStringList m_commandList;
     QStringList m_commandListBackup;
     int m_commandSize = 0;

@@ -14,6 +14,9 @@
 
 void CommandEngine::serverReceiveMessage(const QByteArray &data)
 {
+    // Detection's probe (or ours after a reset) is on the line: the prober reads its answer.
+    if (m_turns.isHeldBy(LinkTurns::User::Detection) || m_probingAfterReset)
+        return;
     qCDebug(lcEngine).noquote() << "网络通信接收到的返回指令" << FrameCodec::bytesToText(data);
     // TCP is a byte stream too: one read may hold part of a reply, or several replies.
     const QStringList replies = m_framer.feed(FrameCodec::bytesToText(data));
@@ -25,6 +28,9 @@ void CommandEngine::serverReceiveMessage(const QByteArray &data)
 void CommandEngine::readData(const QByteArray &bytes)
 {
     if (networkConnected())
+        return;
+    // Detection's own request is on the line: its answer is not ours to frame or show.
+    if (m_turns.isHeldBy(LinkTurns::User::Detection) || m_probingAfterReset)
         return;
     if (m_replyTimedOut) {
         // Shown once per frame: a stream of late bytes must not stack up message boxes.
@@ -119,6 +125,7 @@ void CommandEngine::acceptWrite(const QString &status)
         postWriteActions();
         return;
     }
+    m_refusals.append({m_commandHasSend, m_current.code, status});
     if (m_current.code == QLatin1String("3303")) {
         const QString text = tr("帧校正数据应答错误！") + status;
         if (prompterWarning(QStringLiteral("warning"), text))
@@ -130,6 +137,14 @@ void CommandEngine::acceptWrite(const QString &status)
     const QString name = ok && value >= 0 && value < AckNames::kCount
         ? QStringLiteral("(") + AckNames::name(value) + QStringLiteral(")")
         : QStringLiteral("(NO DEFINITION)");
+    if (isUpgradeStart(m_current.code)) {
+        // Cards that refuse the start would refuse every section too: one warning, not hundreds.
+        const QString text = tr("板卡拒绝了升级开始指令，升级已中止。") + QStringLiteral("\nACK:0x") + status + name
+            + tr("\n指令编码:") + m_current.code;
+        if (prompterWarning(tr("警告"), text))
+            abortList(text);
+        return;
+    }
     const QString text = tr("\n按回车键忽略ACK值继续发送下一条指令") + QStringLiteral("\nACK:0x") + status + name
         + tr("\n指令编码:") + m_current.code + tr("顺序编号:") + QString::number(m_commandHasSend);
     if (!prompterWarning(tr("警告"), text))
@@ -236,13 +251,19 @@ void CommandEngine::reconnectAfterReset(int attemptsLeft)
     auto onResult = [this, self = QPointer<CommandEngine>(this), attemptsLeft, token = m_attempt](bool found) {
         if (!self)
             return;
+        m_probingAfterReset = false;
         if (token != m_attempt) {
             ++m_staleEvents;
             return;
         }
         if (found) {
             emit pageStatusText(tr("重新连接系统成功！"));
-            setSystemConnected(true);
+            if (m_listTcp) {
+                m_readyToSend = true;
+                emit serialConnectedChanged(true); // tells the upgrade the system is back
+            } else {
+                setSystemConnected(true);
+            }
             sendStep(m_listTcp);
             return;
         }
@@ -253,7 +274,9 @@ void CommandEngine::reconnectAfterReset(int attemptsLeft)
         onResult(false);
         return;
     }
-    m_detector->detectBoard(1, onResult);
+    // Over the network the controller connects to us again and answers the connection test.
+    m_probingAfterReset = true;
+    m_detector->probeSystem(m_listTcp, onResult);
 }
 
 void CommandEngine::deliver(const QString &code, const QString &board, const QString &data)

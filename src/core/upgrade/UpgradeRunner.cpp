@@ -8,6 +8,7 @@
 #include "engine/ReplyTimeTable.h"
 #include "protocol/FrameCodec.h"
 
+#include <QMap>
 #include <QTimer>
 
 UpgradeRunner::UpgradeRunner(CommandEngine *engine, QObject *parent)
@@ -29,6 +30,31 @@ QString UpgradeRunner::busyText()
 QString UpgradeRunner::doneText()
 {
     return tr("程序升级完成！");
+}
+
+QString UpgradeRunner::linkFailedText()
+{
+    return tr("硬件升级失败！请重新打开串口。");
+}
+
+QString UpgradeRunner::refusedText(const QList<CommandEngine::Refusal> &refused)
+{
+    // Each status once, with how often it came, so hundreds of refusals stay one line.
+    QStringList statuses;
+    QMap<QString, int> counts;
+    for (const CommandEngine::Refusal &r : refused) {
+        if (!counts.contains(r.status))
+            statuses << r.status;
+        ++counts[r.status];
+    }
+    QStringList parts;
+    for (const QString &status : qAsConst(statuses))
+        parts << tr("ACK:0x%1 共%2条").arg(status).arg(counts.value(status));
+    return tr("程序升级失败！板卡拒绝了%1条指令（%2），首条为第%3条指令（指令编码:%4）。")
+        .arg(refused.size())
+        .arg(parts.join(QStringLiteral("，")))
+        .arg(refused.first().frame)
+        .arg(refused.first().code);
 }
 
 void UpgradeRunner::start(const QStringList &frames)
@@ -61,7 +87,9 @@ void UpgradeRunner::start(const QStringList &frames)
             m_reconnected = true;
     });
     m_connections << connect(e, &CommandEngine::listFinished, this, &UpgradeRunner::listDone);
-    m_connections << connect(e, &CommandEngine::listAborted, this, [this](const QString &reason) { end(false, reason); });
+    m_connections << connect(e, &CommandEngine::listAborted, this, [this](const QString &reason) {
+        end(false, m_engine && m_engine->linkFailed() ? linkFailedText() : reason);
+    });
     qCDebug(lcUpgrade) << "upgrade list of" << frames.size() << "frames," << m_msPerBoard << "ms per board";
     e->SendCommand(frames);
 }
@@ -71,6 +99,12 @@ void UpgradeRunner::listDone()
     for (const QMetaObject::Connection &c : qAsConst(m_connections))
         disconnect(c);
     m_connections.clear();
+    const QList<CommandEngine::Refusal> refused = m_engine ? m_engine->refusals() : QList<CommandEngine::Refusal>();
+    if (!refused.isEmpty()) {
+        // The cards said no to part of the image: whatever they store now is not the file.
+        end(false, refusedText(refused));
+        return;
+    }
     if (m_resetSeen || !m_detectorAlive) {
         end(true, doneText());
         return;
@@ -102,11 +136,15 @@ void UpgradeRunner::reconnect(int attemptsLeft)
     }
     emit statusText(tr("重新连接系统。。。"));
     const quint64 run = m_run;
-    m_detector->detectBoard(1, [this, run, attemptsLeft](bool found) {
+    const bool network = m_engine->context().link == EngineContext::LinkChoice::Network;
+    m_detector->findSystem(network, [this, run, attemptsLeft, network](bool found) {
         if (run != m_run || !m_running || !m_engine)
             return;
         if (found) {
-            m_engine->setSystemConnected(true);
+            if (network)
+                m_engine->setReadyToSend(true);
+            else
+                m_engine->setSystemConnected(true);
             m_reconnected = true;
             emit statusText(tr("重新连接系统成功！"));
             end(true, doneText());

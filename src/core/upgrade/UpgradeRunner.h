@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <QStringList>
 
-class CommandEngine;
+#include "engine/CommandEngine.h"
+
 class SystemDetector;
 
 // Runs one upgrade list through the engine and tells how it ended. It marks the engine
@@ -36,6 +37,8 @@ public:
 
     static QString busyText();
     static QString doneText();
+    static QString linkFailedText();
+    static QString refusedText(const QList<CommandEngine::Refusal> &refused);
 
 public slots:
     // Hands the list to the engine; the outcome comes as finished(), also when refused.
