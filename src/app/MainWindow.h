@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/ProdType.h"
 
 #include <QDateTime>
@@ -9,7 +11,6 @@
 
 #include <memory>
 
-class Client;
 class CommandEngine;
 class CommandViewPage;
 class Dialogs;
@@ -98,7 +99,6 @@ public slots:
     void openSerialPort();
     void closeSerialPort();
     void readReceiveSerial();
-    void clientReceiveMessage(const QByteArray &data);
     void SlotCloseMonitor();
     void showSerialPortMonitor();
     void readHardwareInfo();
@@ -162,7 +162,8 @@ signals:
 private:
     void setUpEngine();
     void startLinks();
-    void readHardwareInfoFrom(int board, int count);
+    void readHardwareInfoFrom(int board, int count, std::function<void()> finished);
+    void readHardwareInfoAll();
     void enumerateBoards();
     void setUpUpgradePages();
     void setUpDisplayConfigPage();
@@ -203,7 +204,6 @@ private:
     CommandEngine *m_engine = nullptr;
     SerialLink *m_serialLink = nullptr;
     NetworkLink *m_networkLink = nullptr;
-    Client *m_client = nullptr;
     SystemDetector *m_detector = nullptr;
     std::unique_ptr<WindowPrompter> m_prompter;
     QSerialPort *m_auxPort = nullptr;
@@ -213,7 +213,6 @@ private:
     CommandViewPage *m_commandView = nullptr;
     HardwareInfoPage *m_hardwareInfo = nullptr;
     QDateTime m_lastViewLine;
-    bool m_enumerating = false;
     FPGAUpgradeDlg *m_fpgaUpgrade = nullptr;
     MCUUpgradeDlg *m_mcuUpgrade = nullptr;
     UpgradeRunner *m_upgradeRunner = nullptr;

@@ -18,13 +18,13 @@
 #include "link/SerialLink.h"
 #include "link/SerialPortMonitor.h"
 #include "link/SerialSetDialog.h"
-#include "maker/Client.h"
 #include "maker/DeviceHostFile.h"
 #include "maker/Server.h"
 #include "protocol/FrameCodec.h"
 #include "settings/AppPaths.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QSerialPort>
@@ -39,7 +39,6 @@ void MainWindow::setUpEngine()
     m_engine = new CommandEngine(this);
     m_serialLink = new SerialLink(this);
     m_networkLink = new NetworkLink(this);
-    m_client = new Client(this);
     m_detector = new SystemDetector(m_serialLink, this);
     m_auxPort = new QSerialPort(this);
     m_wait = new WaitDialog(this);
@@ -126,10 +125,20 @@ void MainWindow::setUpEngine()
     // Once the controller answers, count the boards and read what they are, so the board
     // selection and the hardware information are filled without the user asking.
     connect(m_detector, &SystemDetector::serialIndicator, this, [this](bool on) {
-        if (on && !m_enumerating)
+        if (on)
             QTimer::singleShot(0, this, &MainWindow::enumerateBoards);
     });
-    connect(m_client, &Client::receiveMessage, this, &MainWindow::clientReceiveMessage);
+    // A controller that may not connect is said so where the user looks, with the fix.
+    connect(m_networkLink, &NetworkLink::peerRefused, this,
+            [this](const QString &address, const QString &allowed, bool busy) {
+                const QString text = busy
+                    ? tr("已拒绝来自 %1 的控制器连接：已有控制器连接。").arg(address)
+                    : tr("已拒绝来自 %1 的控制器连接：设备主机为 %2（ServerCfg.ini 的 Server/IPAddress）。")
+                          .arg(address, allowed);
+                statusBar()->showMessage(text, 10000);
+                m_commandView->appendLine(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
+                                          + QStringLiteral("     ") + text);
+            });
     connect(m_hardwareInfo, &HardwareInfoPage::readRequested, this, &MainWindow::readHardwareInfo);
     connect(m_hardwareInfo, &HardwareInfoPage::FirmwareUpgrade, this, &MainWindow::SlotFirmwareUpgrade);
     setUpUpgradePages();
@@ -163,16 +172,21 @@ void MainWindow::setDemoMode(bool network)
 
 void MainWindow::enumerateBoards()
 {
-    if (m_engine->isBusy() || m_detector->isRunning())
-        return;
-    m_enumerating = true;
+    // Asked again while counting (a second detection) joins the count under way.
     m_detector->enumerate([this](int count) {
-        m_enumerating = false;
-        if (count > 0 && !m_engine->isBusy()) {
-            m_hardwareInfo->clearBoards();
-            m_hardwareInfo->setReading(true);
-            readHardwareInfoFrom(1, count);
-        }
+        if (count > 0)
+            readHardwareInfoAll();
+    });
+}
+
+void MainWindow::readHardwareInfoAll()
+{
+    // The records are read on the link's detection turn: a list sent meanwhile waits.
+    m_detector->runOnLink(QStringLiteral("records"), [this](std::function<void()> finished) {
+        const int count = m_detector->connectedBoardCount();
+        m_hardwareInfo->clearBoards();
+        m_hardwareInfo->setReading(true);
+        readHardwareInfoFrom(1, count, std::move(finished));
     });
 }
 
@@ -243,11 +257,6 @@ void MainWindow::readReceiveSerial()
     qCDebug(lcApp) << "接收到的返回指令" << FrameCodec::bytesToText(bytes);
 }
 
-void MainWindow::clientReceiveMessage(const QByteArray &)
-{
-    // The device host's answers are not used.
-}
-
 void MainWindow::showSerialPortMonitor()
 {
     if (!m_monitor) {
@@ -278,21 +287,19 @@ void MainWindow::readHardwareInfo()
         m_dialogs->warning(this, tr("警告"), tr("请先连接系统！"));
         return;
     }
-    if (m_engine->isBusy())
-        return; // the reader talks to the link directly; never under a running list
-    m_hardwareInfo->clearBoards();
-    m_hardwareInfo->setReading(true);
-    readHardwareInfoFrom(1, count);
+    readHardwareInfoAll();
 }
 
-void MainWindow::readHardwareInfoFrom(int board, int count)
+void MainWindow::readHardwareInfoFrom(int board, int count, std::function<void()> finished)
 {
-    if (board > count) {
+    if (board > count || !m_serialLink->isOpen()) {
         m_hardwareInfo->setReading(false);
+        finished();
         return;
     }
     auto *reader = new VersionReader(m_serialLink, this);
-    reader->read(board, [this, reader, board, count](bool ok, const VersionRecord &record, const QString &message) {
+    reader->read(board, [this, reader, board, count, finished](bool ok, const VersionRecord &record,
+                                                                const QString &message) {
         reader->deleteLater();
         if (!ok) {
             m_hardwareInfo->appendBoard(tr("板卡%1：%2").arg(board).arg(message));
@@ -301,6 +308,6 @@ void MainWindow::readHardwareInfoFrom(int board, int count)
                 m_dialogs->warning(this, tr("警告"), record.error);
             m_hardwareInfo->appendBoard(record.displayText(board));
         }
-        readHardwareInfoFrom(board + 1, count);
+        readHardwareInfoFrom(board + 1, count, finished);
     });
 }

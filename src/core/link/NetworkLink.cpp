@@ -14,8 +14,11 @@ NetworkLink::NetworkLink(QObject *parent) : ControllerLink(parent), m_server(new
         qCDebug(lcLink) << "peer disconnected";
         emit connectedChanged(false);
     });
-    connect(m_server, &Server::peerRefused, this,
-            [](const QString &peer) { qCDebug(lcLink) << "peer refused" << peer; });
+    connect(m_server, &Server::peerRefused, this, [this](const QString &peer) {
+        qCDebug(lcLink) << "peer refused" << peer;
+        const QString allowed = m_server->allowedPeer().toString();
+        emit peerRefused(peer, allowed, peer == allowed);
+    });
 }
 
 NetworkLink::~NetworkLink()

@@ -31,6 +31,11 @@ public:
     void setAllowedPeer(const QHostAddress &peer);
     Server *server() { return m_server; }
 
+signals:
+    // A controller at address tried to connect and was closed: it is not the device host
+    // (allowedHost), or another controller is connected already (busy).
+    void peerRefused(const QString &address, const QString &allowedHost, bool busy);
+
 private:
     Server *m_server;
     QString m_error;

@@ -1,0 +1,191 @@
+// Detection and engine lists share one controller port: against krmsim on a pty, whatever
+// order the user asks in, every list's frames are answered, the board count is right and
+// nobody is told the controller is gone.
+#include <QtTest>
+
+#include "common/ScriptedPrompter.h"
+#include "detect/SystemDetector.h"
+#include "engine/CommandEngine.h"
+#include "link/SerialLink.h"
+
+namespace {
+
+class SimOnPty
+{
+public:
+    ~SimOnPty()
+    {
+        if (m_sim.state() != QProcess::NotRunning) {
+            m_sim.terminate();
+            if (!m_sim.waitForFinished(5000))
+                m_sim.kill();
+            m_sim.waitForFinished(5000);
+        }
+    }
+    bool start(int boards)
+    {
+        const QString program = qEnvironmentVariable("KRMSIM");
+        if (program.isEmpty() || !m_dir.isValid())
+            return false;
+        m_pty = m_dir.filePath(QStringLiteral("ttyKRM"));
+        const QString ready = m_dir.filePath(QStringLiteral("ready"));
+        m_sim.start(program, {QStringLiteral("--pty"), m_pty, QStringLiteral("--boards"), QString::number(boards),
+                              QStringLiteral("--ready-file"), ready});
+        return m_sim.waitForStarted(10000) && QTest::qWaitFor([&] { return QFile::exists(ready); }, 10000);
+    }
+    QString pty() const { return m_pty; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_sim;
+    QString m_pty;
+};
+
+} // namespace
+
+class tst_LinkSharing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void listSentDuringEnumeration();
+    void enumerationAskedTwiceJoins();
+    void reconnectPressedTwice();
+    void reconnectDuringAList();
+    void enumerationAfterAFailedListStillCounts();
+
+private:
+    void connectBoardOne();
+    QStringList readList() const { return SystemDetector::cardCountReadList(1); }
+
+    std::unique_ptr<SimOnPty> m_sim;
+    std::unique_ptr<SerialLink> m_link;
+    std::unique_ptr<CommandEngine> m_engine;
+    std::unique_ptr<SystemDetector> m_detector;
+    ScriptedPrompter m_prompter;
+};
+
+void tst_LinkSharing::init()
+{
+    m_sim = std::make_unique<SimOnPty>();
+    if (!m_sim->start(3))
+        QSKIP("KRMSIM is not set (run through ctest)");
+    m_link = std::make_unique<SerialLink>();
+    m_engine = std::make_unique<CommandEngine>();
+    m_detector = std::make_unique<SystemDetector>(m_link.get());
+    m_engine->setSerialLink(m_link.get());
+    m_engine->setPrompter(&m_prompter);
+    m_engine->setTimeScale(0.1);
+    m_detector->setEngine(m_engine.get());
+    m_detector->setPrompter(&m_prompter);
+    m_detector->setTimeScale(0.5);
+    const QString pty = m_sim->pty();
+    m_detector->setPortSource([pty] { return QStringList{pty}; });
+    m_prompter.clear();
+    connectBoardOne();
+    m_engine->context().boardSelection = 1;
+}
+
+void tst_LinkSharing::cleanup()
+{
+    m_detector.reset();
+    m_engine.reset();
+    m_link.reset();
+    m_sim.reset();
+}
+
+void tst_LinkSharing::connectBoardOne()
+{
+    QSignalSpy done(m_detector.get(), &SystemDetector::reconnectFinished);
+    m_detector->on_action_Reconnect_triggered();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.first().first().toBool(), true);
+    QVERIFY(m_engine->serialConnected());
+}
+
+void tst_LinkSharing::listSentDuringEnumeration()
+{
+    int count = -1;
+    m_detector->enumerate([&](int n) { count = n; });
+    QSignalSpy replies(m_engine.get(), &CommandEngine::DisplayPara);
+    QSignalSpy finished(m_engine.get(), &CommandEngine::listFinished);
+    QSignalSpy aborted(m_engine.get(), &CommandEngine::listAborted);
+    // Handed over while the probes own the port: it waits for them, then goes out whole.
+    m_engine->SendCommand(readList());
+    QVERIFY(m_engine->isBusy());
+    QVERIFY(m_engine->isWaitingForLink());
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(count, 3);
+    QCOMPARE(m_detector->boardEntries().size(), 4);
+    QCOMPARE(replies.size(), readList().size());
+    QCOMPARE(aborted.size(), 0);
+    QVERIFY(m_prompter.prompts().isEmpty());
+    QVERIFY(m_engine->readyToSend());
+    QCOMPARE(m_engine->linkTurns()->holder(), LinkTurns::User::None);
+}
+
+void tst_LinkSharing::enumerationAskedTwiceJoins()
+{
+    QList<int> counts;
+    m_detector->enumerate([&](int n) { counts << n; });
+    m_detector->enumerate([&](int n) { counts << n; });
+    QTRY_COMPARE_WITH_TIMEOUT(counts.size(), 2, 20000);
+    QCOMPARE(counts, (QList<int>{3, 3}));
+    QVERIFY(!m_detector->isRunning());
+}
+
+void tst_LinkSharing::reconnectPressedTwice()
+{
+    QSignalSpy done(m_detector.get(), &SystemDetector::reconnectFinished);
+    QSignalSpy texts(m_detector.get(), &SystemDetector::connectionText);
+    m_detector->on_action_Reconnect_triggered();
+    m_detector->on_action_Reconnect_triggered();
+    QVERIFY(done.wait(10000));
+    // Detection runs its requests in order: once a later count is done, a second reconnect
+    // (or a cancelled first one) would have reported.
+    int count = -1;
+    m_detector->enumerate([&](int n) { count = n; });
+    QTRY_COMPARE_WITH_TIMEOUT(count, 3, 20000);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first().first().toBool(), true);
+    for (const QList<QVariant> &t : qAsConst(texts))
+        QVERIFY(t.first().toString() != QStringLiteral("串口未连接"));
+    QVERIFY(m_engine->serialConnected());
+    QVERIFY(m_link->isOpen());
+}
+
+void tst_LinkSharing::reconnectDuringAList()
+{
+    QSignalSpy replies(m_engine.get(), &CommandEngine::DisplayPara);
+    QSignalSpy finished(m_engine.get(), &CommandEngine::listFinished);
+    QSignalSpy done(m_detector.get(), &SystemDetector::reconnectFinished);
+    m_engine->SendCommand(readList());
+    QVERIFY(m_engine->isBusy());
+    // The reconnect waits for the list instead of closing its port under it.
+    m_detector->on_action_Reconnect_triggered();
+    int count = -1;
+    m_detector->enumerate([&](int n) { count = n; });
+    QVERIFY(done.wait(20000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(replies.size(), readList().size());
+    QCOMPARE(done.first().first().toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(count, 3, 20000);
+    QVERIFY(m_prompter.prompts().isEmpty());
+    QVERIFY(m_engine->readyToSend());
+}
+
+void tst_LinkSharing::enumerationAfterAFailedListStillCounts()
+{
+    // A list to a board that is not there fails; the count that follows must not suffer.
+    m_engine->context().boardSelection = 9;
+    QSignalSpy aborted(m_engine.get(), &CommandEngine::listAborted);
+    m_engine->SendCommand(readList());
+    int count = -1;
+    m_detector->enumerate([&](int n) { count = n; });
+    QVERIFY(aborted.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(count, 3, 20000);
+}
+
+QTEST_GUILESS_MAIN(tst_LinkSharing)
+#include "tst_LinkSharing.moc"
