@@ -12,7 +12,9 @@
 
 #include <QComboBox>
 #include <QSaveFile>
+#include <QStatusBar>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace {
@@ -42,6 +44,7 @@ private slots:
     void missingDeviceHostFileStillListens();
     void busyServerPortIsReported();
     void findsControllerAndCountsBoards();
+    void refusedControllerIsReported();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const MainWindow::StartOptions &options);
@@ -120,6 +123,25 @@ void tst_MainWindowLinks::findsControllerAndCountsBoards()
     auto *view = qobject_cast<CommandViewPage *>(w->page(MainWindow::Page::CommandView));
     QTRY_VERIFY_WITH_TIMEOUT(view->contents().contains(QStringLiteral("     IN        ")), 15000);
     QVERIFY(view->contents().contains(QStringLiteral("     OUT     55 AA ")));
+}
+
+void tst_MainWindowLinks::refusedControllerIsReported()
+{
+    MainWindow::StartOptions options;
+    options.serverPort = 0;
+    options.autoOpenDelayMs = 3600 * 1000;
+    auto w = makeWindow(options);
+    QTRY_VERIFY(w->networkLink()->isOpen());
+    QSignalSpy refused(w->networkLink(), &NetworkLink::peerRefused);
+    QTcpSocket stranger;
+    stranger.bind(QHostAddress(QStringLiteral("127.0.0.2")));
+    stranger.connectToHost(QHostAddress::LocalHost, w->networkLink()->serverPort());
+    QVERIFY(refused.wait(5000));
+    const QString shown = w->statusBar()->currentMessage();
+    QVERIFY2(shown.contains(QStringLiteral("127.0.0.2")) && shown.contains(QStringLiteral("127.0.0.1")),
+             qPrintable(shown));
+    QVERIFY(w->findChild<CommandViewPage *>()->contents().contains(shown));
+    QVERIFY(!w->networkLink()->isConnected());
 }
 
 QTEST_MAIN(tst_MainWindowLinks)
