@@ -71,6 +71,7 @@ private slots:
     void deviceLostReportsOnce();
     void pauseOfAbortedListIsStale();
     void commandViewLine();
+    void resendCountStartsAfreshForEachList();
 
 private:
     bool runList(const QStringList &frames);
@@ -296,6 +297,34 @@ void tst_CommandEngine::ackWarning()
     QCOMPARE(m_prompter.prompts().first().text,
              QStringLiteral("\n按回车键忽略ACK值继续发送下一条指令\nACK:0x") + status + name
                  + QStringLiteral("\n指令编码:0102顺序编号:2"));
+    // The list went on, and whoever sent it learns which frame was refused.
+    QCOMPARE(m_engine->refusals().size(), 1);
+    QCOMPARE(m_engine->refusals().first().frame, 2);
+    QCOMPARE(m_engine->refusals().first().code, QStringLiteral("0102"));
+    QCOMPARE(m_engine->refusals().first().status, status);
+    QVERIFY(runList({writeFrame("0002")}));
+    QVERIFY(m_engine->refusals().isEmpty());
+}
+
+void tst_CommandEngine::resendCountStartsAfreshForEachList()
+{
+    // First list: two bad checksums, then silence, so it aborts with the count at 2.
+    int writes = 0;
+    m_link->responder = [&](const QString &w) {
+        const QString good = ChainModel::reply(w.mid(6, 4), w.mid(12, 2), "01", "00");
+        ++writes;
+        if (w.mid(6, 4) == QLatin1String("0002"))
+            return writes <= 2 ? QStringList{corrupt(good)} : QStringList();
+        return QStringList{writes == 4 ? corrupt(good) : good};
+    };
+    m_engine->context().boardSelection = 1;
+    QVERIFY(!runList({writeFrame("0002")}));
+    m_engine->setReadyToSend(true);
+    m_prompter.clear();
+    // Second list: one bad checksum is a resend with its warning, not the final question.
+    QVERIFY(runList({writeFrame("0102")}));
+    QCOMPARE(m_prompter.count("question"), 0);
+    QCOMPARE(m_prompter.count("warning"), 1);
 }
 
 void tst_CommandEngine::replyTimeoutAborts()
