@@ -8,9 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 "$root/scripts/build.sh"
-# A test that fails is run once more before the run counts as failed (a rare timing flake of
-# the pty link tests under parallel load was seen once); a real fault fails both times.
-(cd "${KRM_BUILD_DIR:-$root/build}" && ctest --output-on-failure -j2 --repeat until-pass:2)
+(cd "${KRM_BUILD_DIR:-$root/build}" && ctest --output-on-failure -j2)
 
 if [ "${KRM_SKIP_SANITIZE:-0}" != 1 ]; then
   echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -21,7 +19,7 @@ if [ "${KRM_SKIP_SANITIZE:-0}" != 1 ]; then
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0 \
-    ctest --output-on-failure -j2 --repeat until-pass:2)
+    ctest --output-on-failure -j2)
 fi
 
 if [ "${KRM_SKIP_FUZZ:-0}" != 1 ]; then

@@ -41,6 +41,8 @@ void readInfo(CliContext &ctx, VersionReader *reader, int board, int last, bool 
         return;
     }
     reader->read(board, [&ctx, reader, board, last, allOk](bool ok, const VersionRecord &record, const QString &message) {
+        if (ok && !record.error.isEmpty())
+            ctx.err() << "krmctl boards: " << QStringLiteral("板卡") << board << ": " << record.error << '\n';
         if (ok)
             ctx.out() << record.displayText(board) << '\n';
         else

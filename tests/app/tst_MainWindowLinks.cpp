@@ -4,10 +4,12 @@
 #include "StatusBarDialog.h"
 #include "common/Dialogs.h"
 #include "common/PtyDevice.h"
+#include "detect/HardwareInfoPage.h"
 #include "engine/CommandEngine.h"
 #include "link/CommandViewPage.h"
 #include "link/NetworkLink.h"
 #include "maker/Server.h"
+#include "protocol/FrameCodec.h"
 #include "settings/AppPaths.h"
 
 #include <QComboBox>
@@ -45,6 +47,7 @@ private slots:
     void busyServerPortIsReported();
     void findsControllerAndCountsBoards();
     void refusedControllerIsReported();
+    void undecodableCabinetTextKeepsVersions();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const MainWindow::StartOptions &options);
@@ -142,6 +145,38 @@ void tst_MainWindowLinks::refusedControllerIsReported()
              qPrintable(shown));
     QVERIFY(w->findChild<CommandViewPage *>()->contents().contains(shown));
     QVERIFY(!w->networkLink()->isConnected());
+}
+
+void tst_MainWindowLinks::undecodableCabinetTextKeepsVersions()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    device.model.hook = [](const QString &request) {
+        if (request.mid(FrameCodec::kCodePos, 4) != QLatin1String("0303"))
+            return QString();
+        QString data;
+        for (int i = 1; i <= 40; ++i)
+            data += FrameCodec::hexByte(i);
+        // Entry 0 empty, entry 1 a text without its EF markers.
+        data += QStringLiteral("00000102") + QStringLiteral("4142");
+        data += QString(2 * 296 - data.size(), QLatin1Char('0'));
+        return ChainModel::reply(QStringLiteral("0303"), request.mid(FrameCodec::kBoardPos, 2), QStringLiteral("00"),
+                                 data);
+    };
+    MainWindow::StartOptions options;
+    options.serverPort = 0;
+    options.extraPorts = QStringList{device.slaveName()};
+    options.autoOpenDelayMs = 0;
+    auto w = makeWindow(options);
+
+    // Detection counts the board and reads its record without being asked.
+    auto *info = qobject_cast<HardwareInfoPage *>(w->page(MainWindow::Page::HardwareInfo));
+    const QString noCabinet = QStringLiteral("当前板卡没有有效箱体信息！");
+    QTRY_VERIFY2_WITH_TIMEOUT(info->contents().contains(noCabinet), qPrintable(info->contents()), 15000);
+    const QString versions = QStringLiteral("板卡1,FPGA版本:1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17.18.19.20"
+                                            "MCU版本:21.22.");
+    QVERIFY2(info->contents().contains(versions), qPrintable(info->contents()));
+    QCOMPARE(m_texts.count(QStringLiteral("Unicode编码错误")), 1);
 }
 
 QTEST_MAIN(tst_MainWindowLinks)

@@ -120,10 +120,16 @@ void tst_VersionRecord::reader_data()
     QTest::addColumn<QString>("reply");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
-    QTest::newRow("good") << ChainModel::reply("0303", "01", "00", record(standardEntries())) << true << "";
+    QTest::addColumn<QString>("error");
+    QTest::newRow("good") << ChainModel::reply("0303", "01", "00", record(standardEntries())) << true << ""
+                          << "";
+    // The versions come before the cabinet texts and stay good when a text does not decode.
+    QTest::newRow("cabinet text not decodable")
+        << ChainModel::reply("0303", "01", "00", record(entry(0, "") + entry(1, "4142"))) << true << ""
+        << "Unicode编码错误";
     QTest::newRow("wrong code") << ChainModel::reply("0302", "01", "00", record(standardEntries())) << false
-                                << "返回软件版本数据不正确";
-    QTest::newRow("no answer") << "" << false << "未接受到数据";
+                                << "返回软件版本数据不正确" << "";
+    QTest::newRow("no answer") << "" << false << "未接受到数据" << "";
 }
 
 void tst_VersionRecord::reader()
@@ -131,6 +137,7 @@ void tst_VersionRecord::reader()
     QFETCH(QString, reply);
     QFETCH(bool, ok);
     QFETCH(QString, message);
+    QFETCH(QString, error);
     FakeLink link;
     link.responder = [reply](const QString &) { return reply.isEmpty() ? QStringList() : QStringList{reply}; };
     VersionReader reader(&link);
@@ -147,9 +154,13 @@ void tst_VersionRecord::reader()
     QTRY_VERIFY(done);
     QCOMPARE(gotOk, ok);
     QCOMPARE(gotMessage, message);
+    QCOMPARE(got.error, error);
     QCOMPARE(link.written().first(), VersionRecord::requestFrame(1));
-    if (ok)
-        QCOMPARE(got.cabinet.value(VersionRecord::Kind), QStringLiteral("P3"));
+    if (ok) {
+        QCOMPARE(got.fpgaVersion.first(), 1);
+        QCOMPARE(got.mcuVersion.last(), 40);
+        QCOMPARE(got.hasCabinetInfo(), error.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_VersionRecord)

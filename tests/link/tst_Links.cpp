@@ -1,6 +1,5 @@
 #include <QFile>
 #include <QSerialPort>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,6 +12,7 @@
 #include "link/NetworkLink.h"
 #include "link/PortScanner.h"
 #include "link/SerialLink.h"
+#include "settings/AppSettings.h"
 
 class tst_Links : public QObject
 {
@@ -110,15 +110,16 @@ void tst_Links::extraPortsSettingIsScanned()
 {
     PtyDevice a;
     PtyDevice b;
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tarvo", "TarvoKRM");
-    settings.setValue(PortScanner::kExtraPortsKey, QStringList{a.slaveName(), "/dev/krm-no-such-port"});
-    settings.sync();
+    // Written where every other registry value lives: the scanner must read it from there.
+    AppSettings::registry()->setValue(PortScanner::kExtraPortsKey,
+                                      QStringList{a.slaveName(), "/dev/krm-no-such-port"});
     const QStringList ports = PortScanner::candidatePorts({b.slaveName(), a.slaveName()});
+    AppSettings::registry()->remove(PortScanner::kExtraPortsKey);
     QCOMPARE(ports.count(a.slaveName()), 1);
     QCOMPARE(ports.count(b.slaveName()), 1);
-    QVERIFY(ports.indexOf(a.slaveName()) < ports.indexOf(b.slaveName()));
+    // The setting's names come before the caller's: a comes from the setting.
+    QVERIFY2(ports.indexOf(a.slaveName()) < ports.indexOf(b.slaveName()), qPrintable(ports.join(' ')));
     QVERIFY(!ports.contains("/dev/krm-no-such-port"));
-    settings.remove(PortScanner::kExtraPortsKey);
 }
 
 void tst_Links::networkListOverLoopback_data()

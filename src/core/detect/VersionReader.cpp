@@ -40,12 +40,9 @@ void VersionReader::onBytes(const QByteArray &bytes)
         finish(false, {}, tr("返回软件版本数据不正确"));
         return;
     }
-    const VersionRecord record = VersionRecord::parse(f.data);
-    if (!record.error.isEmpty()) {
-        finish(false, record, record.error);
-        return;
-    }
-    finish(true, record, QString());
+    // A text that does not decode ends only the cabinet entries: the versions before it were
+    // read fine, so the record is delivered with its error for the caller to warn about.
+    finish(true, VersionRecord::parse(f.data), QString());
 }
 
 void VersionReader::finish(bool ok, const VersionRecord &record, const QString &message)

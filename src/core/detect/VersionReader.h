@@ -19,7 +19,8 @@ public:
     explicit VersionReader(ControllerLink *link, QObject *parent = nullptr);
 
     void setTimeScale(double scale) { m_timeScale = scale; }
-    // done(ok, record, message): message is the system's text when ok is false.
+    // done(ok, record, message): message is the system's text when ok is false. An answer
+    // whose cabinet text would not decode is ok, with record.error set.
     void read(int board, std::function<void(bool, const VersionRecord &, const QString &)> done);
 
     static constexpr int kReplyMs = 3000;

@@ -2,11 +2,11 @@
 
 #include <QFileInfo>
 #include <QSerialPortInfo>
-#include <QSettings>
 #include <QRegularExpression>
 #include <QSet>
 
 #include "LinkLog.h"
+#include "settings/AppSettings.h"
 
 namespace PortScanner {
 namespace {
@@ -23,9 +23,7 @@ QString systemLocation(const QString &name)
 
 QStringList extraPortsSetting()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarvo"),
-                       QStringLiteral("TarvoKRM"));
-    const QVariant v = settings.value(QLatin1String(kExtraPortsKey));
+    const QVariant v = AppSettings::registry()->value(QLatin1String(kExtraPortsKey));
     QStringList names = v.toStringList();
     // A single string may hold several names separated by commas or semicolons.
     if (names.size() == 1)

@@ -9,6 +9,9 @@
 class AppSettings
 {
 public:
+    // The one way to the registry: on Windows every value sits under
+    // HKEY_CURRENT_USER\Software\Tarvo, where the default QSettings constructors would
+    // add a folder of the application's name.
     static std::unique_ptr<QSettings> registry();
 
     // Interface language: group "Translator", value "Translator", "true" for English.
