@@ -31,10 +31,19 @@ void MainWindow::setUpDisplayConfigPage()
     connect(page, &XSPPZForm::pageShownChanged, this,
             [this](bool shown) { m_engine->context().configPageShown = shown; });
     connect(page, &XSPPZForm::setTitle, this, &MainWindow::SlotSetTitle);
+    connect(page, &XSPPZForm::TestCommunication, this, &MainWindow::SLOTTestCommunication);
     connect(this, &MainWindow::SetProdType, page, &XSPPZForm::SetProdType);
     connect(m_detector, &SystemDetector::boardCountChanged, page, &XSPPZForm::setConnectedCardCount);
     connect(this, &MainWindow::modeEntered, page, [page](const QString &mode) {
         if (mode == QLatin1String("factory"))
             page->SetFactoryMode();
     });
+}
+
+void MainWindow::SLOTTestCommunication()
+{
+    // Detection shares the controller link with the engine: not under a running list.
+    if (m_engine->isBusy() || m_detector->isRunning())
+        return;
+    m_detector->SLOTTestCommunication();
 }

@@ -129,7 +129,7 @@ void CommandEngine::acceptWrite(const QString &status)
     const int value = status.toInt(&ok, 16);
     const QString name = ok && value >= 0 && value < AckNames::kCount
         ? QStringLiteral("(") + AckNames::name(value) + QStringLiteral(")")
-        : QStringLiteral("(NO DEFINITION)");
+        : AckNames::name(-1); // "(NO DEFINITION)", through the catalogue like the names
     const QString text = tr("\n按回车键忽略ACK值继续发送下一条指令") + QStringLiteral("\nACK:0x") + status + name
         + tr("\n指令编码:") + m_current.code + tr("顺序编号:") + QString::number(m_commandHasSend);
     if (!prompterWarning(tr("警告"), text))
