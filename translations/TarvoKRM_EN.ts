@@ -874,6 +874,10 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <source>无法启动模拟器：%1</source>
         <translation>Cannot start the simulator: %1</translation>
     </message>
+    <message>
+        <source>板卡刷新率回读值为无效值，请检查！</source>
+        <translation>The card refresh rate read back is invalid, please check!</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarDialog</name>
@@ -1083,14 +1087,6 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <translation>System initialising</translation>
     </message>
     <message>
-        <source>串口</source>
-        <translation>Serial</translation>
-    </message>
-    <message>
-        <source>网络</source>
-        <translation>Network</translation>
-    </message>
-    <message>
         <source>板卡选择</source>
         <translation>Board</translation>
     </message>
@@ -1101,6 +1097,30 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>调试模式</source>
         <translation>Debug mode</translation>
+    </message>
+    <message>
+        <source>串口连接：</source>
+        <translation>Serial port:</translation>
+    </message>
+    <message>
+        <source>网口连接：</source>
+        <translation>Network port:</translation>
+    </message>
+    <message>
+        <source>产品类型</source>
+        <translation>Product type</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>分辨率：%1×%2</source>
+        <translation>Resolution: %1×%2</translation>
+    </message>
+    <message>
+        <source>刷新率：%1Hz</source>
+        <translation>Refresh: %1 Hz</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1429,10 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>警告</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>通信测试</source>
+        <translation>Communication test</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "upgrade/FPGAUpgradeDlg.h"
 #include "upgrade/MCUUpgradeDlg.h"
 #include "protocol/FrameCodec.h"
+#include "settings/AppSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,6 +81,8 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
 
     m_statusBar = new StatusBarDialog(central);
     outer->addWidget(m_statusBar);
+    // The type the user chose last time; menus, pages and the engine are built for it.
+    m_prodType = AppSettings::productType();
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
 
@@ -94,6 +97,9 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     connect(this, &MainWindow::CloseDebugMode, m_statusBar, &StatusBarDialog::CloseDebugMode);
 
     setUpEngine();
+    connect(m_statusBar, &StatusBarDialog::prodTypeChosen, this, &MainWindow::SlotSetProdType);
+    connect(this, &MainWindow::SetProdType, m_statusBar, &StatusBarDialog::setProdType);
+    emit SetProdType(m_prodType);
     showPage(Page::System);
     m_title->setText(m_menuBar->itemText(0, -1, 0));
     m_statusBar->setConnectText(tr("等待系统连接"));

@@ -96,6 +96,8 @@ public slots:
     void SlotUpdateFPGAFirmware(const QString &path);
     QString ByteArray2String(const QByteArray &bytes) const;
     void SendCommand(const QStringList &list);
+    // The communication test of the configuration page: detection, then its result in a box.
+    void SLOTTestCommunication();
     void openSerialPort();
     void closeSerialPort();
     void readReceiveSerial();

@@ -31,10 +31,17 @@ void MainWindow::setUpDisplayConfigPage()
     connect(page, &XSPPZForm::pageShownChanged, this,
             [this](bool shown) { m_engine->context().configPageShown = shown; });
     connect(page, &XSPPZForm::setTitle, this, &MainWindow::SlotSetTitle);
+    connect(page, &XSPPZForm::TestCommunication, this, &MainWindow::SLOTTestCommunication);
     connect(this, &MainWindow::SetProdType, page, &XSPPZForm::SetProdType);
     connect(m_detector, &SystemDetector::boardCountChanged, page, &XSPPZForm::setConnectedCardCount);
     connect(this, &MainWindow::modeEntered, page, [page](const QString &mode) {
         if (mode == QLatin1String("factory"))
             page->SetFactoryMode();
     });
+}
+
+void MainWindow::SLOTTestCommunication()
+{
+    // Detection waits for a running list's end (the two take turns on the link).
+    m_detector->SLOTTestCommunication();
 }

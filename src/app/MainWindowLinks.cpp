@@ -68,13 +68,10 @@ void MainWindow::setUpEngine()
     connect(m_engine, &CommandEngine::statusMessage, this, showMessage);
     connect(m_detector, &SystemDetector::statusMessage, this, showMessage);
 
-    QComboBox *boards = m_statusBar->boardSelection();
-    connect(m_detector, &SystemDetector::boardEntriesChanged, this, [boards](const QStringList &entries) {
-        boards->clear();
-        boards->addItems(entries);
-    });
-    connect(boards, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this](int index) { m_engine->context().boardSelection = qMax(0, index); });
+    connect(m_detector, &SystemDetector::boardEntriesChanged, m_statusBar, &StatusBarDialog::setBoardEntries);
+    connect(m_statusBar, &StatusBarDialog::boardSelected, this,
+            [this](int board) { m_engine->context().boardSelection = board; });
+    m_engine->context().boardSelection = m_statusBar->selectedBoard();
     auto applyLinkChoice = [this] {
         const bool network = m_statusBar->networkSelected();
         m_engine->context().link = network ? EngineContext::LinkChoice::Network
@@ -121,6 +118,14 @@ void MainWindow::setUpEngine()
     connect(m_engine, &CommandEngine::ReadScrConnectFromHardware, this, &MainWindow::ReadScrConnectFromHardware);
     connect(m_engine, &CommandEngine::ReadScrConnectFromHardwareForDevelopOpt, this,
             &MainWindow::ReadScrConnectFromHardwareForDevelopOpt);
+    connect(m_engine, &CommandEngine::statusBarDisplay, this, [this](const QString &code, const QString &data) {
+        if (m_statusBar->statusBarDisplay(code, data) || code != QLatin1String("b300"))
+            return;
+        // After the engine has gone on: a box opened inside its reply handling would hold the list.
+        QTimer::singleShot(0, this, [this] {
+            m_dialogs->warning(this, tr("警告"), tr("板卡刷新率回读值为无效值，请检查！"));
+        });
+    });
 
     // Once the controller answers, count the boards and read what they are, so the board
     // selection and the hardware information are filled without the user asking.
@@ -219,6 +224,9 @@ void MainWindow::openSerialPort()
         m_dialogs->warning(this, tr("警告"), invalid);
         return;
     }
+    // The controller's port may be the one chosen here: it is given up, not the auxiliary port.
+    if (m_serialLink->isOpen())
+        m_serialLink->close();
     if (m_auxPort->isOpen())
         m_auxPort->close();
     const SerialSetDialog::Settings p = m_serialSetDialog->settings();

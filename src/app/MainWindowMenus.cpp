@@ -141,6 +141,8 @@ void MainWindow::SlotClickedMenu(int MainMenuIndex)
 void MainWindow::SlotSetProdType(PROD_TYPE ProdType)
 {
     m_prodType = ProdType;
+    // Remembered for the next start and for krmctl, which treats the system the same way.
+    AppSettings::setProductType(ProdType);
     emit SetProdType(ProdType);
     qCDebug(lcApp) << "CrtProdType:" << int(ProdType);
     SlotClickedMenu(0, -1, 0);

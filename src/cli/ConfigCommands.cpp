@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "BoardChoice.h"
 #include "CliContext.h"
 #include "CommandRegistry.h"
 #include "LinkSession.h"
@@ -10,7 +11,6 @@
 #include "cardconfig/RcfgFile.h"
 #include "cardconfig/ReadBackSequence.h"
 #include "cardconfig/TransferBatches.h"
-#include "engine/BoardStamper.h"
 
 namespace {
 
@@ -23,10 +23,11 @@ void printMessages(CliContext &ctx, const CardMessages &messages)
 
 int printDryRun(CliContext &ctx, const QStringList &frames)
 {
-    const BoardStamper::Result r = BoardStamper::stamp(frames, ctx.options().allBoards ? 0 : ctx.options().board);
-    if (!r.refusal.isEmpty())
-        return ctx.fail(r.refusal);
-    for (const QString &f : r.frames)
+    QStringList stamped;
+    const int refused = BoardChoice::stamp(ctx, frames, &stamped);
+    if (refused != kExitOk)
+        return refused;
+    for (const QString &f : stamped)
         ctx.out() << f << '\n';
     return kExitOk;
 }
@@ -184,7 +185,8 @@ const CommandRegistrar kConfig({
     QStringLiteral("Send, solidify, initialise or read back the receiving-card configuration"),
     QStringLiteral("send FILE.rcfg   loads the file and sends the product parameter record and the\n"
                    "                 basic batch, as the configuration page's send button does;\n"
-                   "                 --product hdmi|bnc chooses the product type (default hdmi).\n"
+                   "                 --product hdmi|bnc chooses the product type (default: the\n"
+                   "                 window's choice, else hdmi).\n"
                    "                 Warnings of the batch go to stderr; their frames are left out.\n"
                    "solidify         writes the configuration into the cards' flash (4 frames).\n"
                    "init             initialises the receiving cards (code 8000).\n"

@@ -79,6 +79,7 @@ QString apply(const QString &name, const QString &value, ParsedCommandLine &p)
     } else if (name == QLatin1String("board")) {
         if (value.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
             o.allBoards = true;
+            o.board = 1;
         } else {
             bool ok = false;
             const int n = value.toInt(&ok, 10);
@@ -200,8 +201,10 @@ QString globalOptionsHelp()
         "  --listen [HOST:]PORT   use the network link: listen for the controller on TCP PORT\n"
         "                         (HOST: the local address to listen on; IPv6 in brackets)\n"
         "  --wait SECONDS         how long to wait for the controller (fractions allowed)\n"
-        "  --board all|N          the board to address: all boards, or board N (1..254); default 1\n"
-        "  --product hdmi|bnc     the product type of the connected system\n"
+        "  --board all|N          the board to address: all boards (default), or board N (1..254);\n"
+        "                         detect probes board 1 under all\n"
+        "  --product hdmi|bnc     the product type of the connected system; default: the\n"
+        "                         window's choice (setting System/ProdType), else hdmi\n"
         "  --yes                  answer yes to every question instead of asking\n"
         "  --dry-run              print the frames an operation would send, send nothing\n"
         "  -h, --help             this help; after a command, that command's help\n");

@@ -15,14 +15,17 @@ struct GlobalOptions
     QHostAddress listenHost{QHostAddress::Any};
     quint16 listenPort = 0;
     int waitMs = -1;       // --wait SECONDS; -1 when not given
-    bool allBoards = false; // --board all
-    int board = 1;          // --board N (1..254); the default board
-    Product product = Product::Unset; // --product hdmi|bnc
+    // --board all|N. All boards by default, as the window's board selection starts ("全部").
+    bool allBoards = true;
+    int board = 1;          // --board N (1..254); also the board detect probes under "all"
+    Product product = Product::Unset; // --product hdmi|bnc; unset: the window's setting
     bool yes = false;       // --yes: answer yes to every question
     bool dryRun = false;    // --dry-run: show the frames, send nothing
 
     // The board byte of a frame: "ff" for all boards, else the board number.
     QString boardByte() const;
+    // The engine's board selection: 0 all boards, N board N.
+    int boardSelection() const { return allBoards ? 0 : board; }
     // PROD_TYPE: 0 HDMI, 1 BNC; -1 when not given.
     int prodType() const;
 

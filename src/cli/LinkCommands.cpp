@@ -1,10 +1,13 @@
 #include <QCoreApplication>
 
+#include <memory>
+
+#include "BoardChoice.h"
 #include "CliContext.h"
 #include "CommandRegistry.h"
 #include "LinkSession.h"
 #include "detect/VersionReader.h"
-#include "engine/BoardStamper.h"
+#include "engine/CommandViewLine.h"
 #include "protocol/FrameCodec.h"
 
 namespace {
@@ -20,7 +23,8 @@ int runDetect(CliContext &ctx)
 {
     if (ctx.options().listen)
         return ctx.usageError(QStringLiteral("detect scans serial ports; it does not use --listen"));
-    const int board = ctx.options().allBoards ? 1 : ctx.options().board;
+    // A probe answers for one board: "all" (the default) probes board 1.
+    const int board = ctx.options().board;
     LinkSession *session = newSession(ctx);
     session->detector().detectBoard(board, [&ctx, session, board](bool found) {
         if (found) {
@@ -68,13 +72,15 @@ int runBoards(CliContext &ctx)
             ctx.finish(ctx.fail(QStringLiteral("未检测到系统")));
             return;
         }
-        for (const QString &entry : session->detector().boardEntries())
-            ctx.out() << entry << '\n';
-        ctx.out().flush();
+        // The count alone on the first line, whatever follows: scripts read that line.
+        ctx.out() << count << '\n';
         if (!info) {
             ctx.finish(kExitOk);
             return;
         }
+        for (const QString &entry : session->detector().boardEntries())
+            ctx.out() << entry << '\n';
+        ctx.out().flush();
         readInfo(ctx, new VersionReader(&session->serial(), session), 1, count, true);
     });
     return kExitPending;
@@ -83,28 +89,54 @@ int runBoards(CliContext &ctx)
 int runSend(CliContext &ctx)
 {
     QStringList frames;
+    bool verbose = false;
     for (const QString &arg : ctx.arguments()) {
+        if (arg == QLatin1String("--verbose")) {
+            verbose = true;
+            continue;
+        }
+        if (arg.startsWith(QLatin1String("--")))
+            return ctx.usageError(QStringLiteral("unknown option '%1'").arg(arg));
         const QString text = arg.toLower();
         if (text.size() < FrameCodec::kHeaderChars || text.size() % 2 != 0)
             return ctx.usageError(QStringLiteral("'%1' is not a whole frame header").arg(arg));
         frames << text;
     }
+    if (frames.isEmpty())
+        return ctx.usageError(QStringLiteral("no frame to send"));
+    QStringList stamped;
+    const int refused = BoardChoice::stamp(ctx, frames, &stamped);
+    if (refused != kExitOk)
+        return refused;
     if (ctx.options().dryRun) {
-        const BoardStamper::Result r =
-            BoardStamper::stamp(frames, ctx.options().allBoards ? 0 : ctx.options().board);
-        if (!r.refusal.isEmpty())
-            return ctx.fail(r.refusal);
-        for (const QString &f : r.frames)
+        for (const QString &f : stamped)
             ctx.out() << f << '\n';
         return kExitOk;
     }
     LinkSession *session = newSession(ctx);
     CommandEngine &engine = session->engine();
-    QObject::connect(&engine, &CommandEngine::frameReceived, session,
-                     [&ctx](const QByteArray &bytes, bool, const QDateTime &) {
-                         ctx.out() << FrameCodec::bytesToText(bytes) << '\n';
-                         ctx.out().flush();
-                     });
+    // Only what the engine accepted: a reply it refused (a bad checksum, asked again) never
+    // reaches DisplayPara, so a script sees each read once, with its good data.
+    QObject::connect(&engine, &CommandEngine::DisplayPara, session, [&ctx](const QString &code, const QString &data) {
+        ctx.out() << code << ' ' << data << '\n';
+        ctx.out().flush();
+    });
+    if (verbose) {
+        auto view = std::make_shared<CommandViewLine>();
+        auto line = [&ctx, view](CommandViewLine::Direction direction, const QByteArray &bytes, bool tcp,
+                                 const QDateTime &time) {
+            ctx.err() << view->next(time, direction, tcp, bytes) << '\n';
+            ctx.err().flush();
+        };
+        QObject::connect(&engine, &CommandEngine::frameSent, session,
+                         [line](const QByteArray &b, bool tcp, const QDateTime &t) {
+                             line(CommandViewLine::Direction::Out, b, tcp, t);
+                         });
+        QObject::connect(&engine, &CommandEngine::frameReceived, session,
+                         [line](const QByteArray &b, bool tcp, const QDateTime &t) {
+                             line(CommandViewLine::Direction::In, b, tcp, t);
+                         });
+    }
     QObject::connect(&engine, &CommandEngine::listFinished, session, [&ctx] { ctx.finish(kExitOk); });
     // The reason was already printed by the prompter; the exit status tells the script.
     QObject::connect(&engine, &CommandEngine::listAborted, session, [&ctx] { ctx.finish(kExitFailed); });
@@ -122,7 +154,7 @@ const CommandRegistrar kDetect({
     QStringLiteral("detect"),
     QString(),
     QStringLiteral("Find the serial port a controller answers on and print its name"),
-    QStringLiteral("Sends the connection-test frame of the --board board (default 1) to every free\n"
+    QStringLiteral("Sends the connection-test frame of board 1 (or of --board N) to every free\n"
                    "port (the system's, the Link/ExtraPorts setting's and --scan-extra's, or only\n"
                    "--port) and prints the first port whose answer passes every check."),
     0,
@@ -133,10 +165,11 @@ const CommandRegistrar kDetect({
 const CommandRegistrar kBoards({
     QStringLiteral("boards"),
     QStringLiteral("[--info]"),
-    QStringLiteral("Count the chained boards; print the board selection entries"),
-    QStringLiteral("Detects boards 1, 2, ... until one does not answer and prints \"全部\" and one\n"
-                   "\"板卡N\" line per board. --info also reads each board's FPGA and MCU versions\n"
-                   "and cabinet information (code 0303)."),
+    QStringLiteral("Count the chained boards; print the count"),
+    QStringLiteral("Detects boards 1, 2, ... until one does not answer and prints the count, a\n"
+                   "number alone on the first line. --info then prints the board selection entries\n"
+                   "(\"全部\" and one \"板卡N\" line per board) and each board's FPGA and MCU\n"
+                   "versions and cabinet information (code 0303). Exit 1 when no board answers."),
     0,
     1,
     runBoards,
@@ -144,14 +177,18 @@ const CommandRegistrar kBoards({
 
 const CommandRegistrar kSend({
     QStringLiteral("send"),
-    QStringLiteral("TEXT..."),
-    QStringLiteral("Send frames through the command engine; print each reply"),
-    QStringLiteral("TEXT is a frame without checksum. The board byte is stamped from --board as the\n"
-                   "window stamps it from its board selection, the checksum appended, and the\n"
-                   "frames sent one at a time with the engine's replies, retries and time-outs.\n"
-                   "Serial: --port, or a scan for board 1; network: --listen. Each reply is printed\n"
-                   "as hex text; exit 1 when the list is refused or aborted. --dry-run prints the\n"
-                   "stamped frames instead."),
+    QStringLiteral("[--verbose] TEXT..."),
+    QStringLiteral("Send frames through the command engine; print each read reply's code and data"),
+    QStringLiteral("TEXT is a frame without checksum. The board byte is stamped from --board (all\n"
+                   "boards by default) as the window stamps it from its board selection, the\n"
+                   "checksum appended, and the frames sent one at a time with the engine's replies,\n"
+                   "retries and time-outs. Serial: --port, or a scan for board 1; network: --listen.\n"
+                   "Each read reply the engine accepted is printed as \"<code> <data>\" on its own\n"
+                   "line, lower-case hex (e.g. \"5000 d002\"); writes print nothing. --verbose also\n"
+                   "shows every frame out and in on stderr, as the command view shows them.\n"
+                   "Frames with code 3302 or 3403 go to one board only: they need --board N.\n"
+                   "Exit 1 when the list is refused or aborted. --dry-run prints the stamped frames\n"
+                   "instead."),
     1,
     -1,
     runSend,

@@ -23,7 +23,7 @@ LinkSession::LinkSession(const GlobalOptions &options, QTextStream &err)
     });
     EngineContext &ctx = m_engine.context();
     ctx.link = options.listen ? EngineContext::LinkChoice::Network : EngineContext::LinkChoice::Serial;
-    ctx.boardSelection = options.allBoards ? 0 : options.board;
+    ctx.boardSelection = options.boardSelection();
     ctx.productType = qMax(0, options.prodType());
 }
 

@@ -4,6 +4,7 @@
 #include "CliContext.h"
 #include "CommandRegistry.h"
 #include "HelpText.h"
+#include "settings/AppSettings.h"
 
 int main(int argc, char *argv[])
 {
@@ -18,9 +19,13 @@ int main(int argc, char *argv[])
     out.setCodec("UTF-8");
     err.setCodec("UTF-8");
 
-    const ParsedCommandLine line = ParsedCommandLine::parse(app.arguments().mid(1));
+    ParsedCommandLine line = ParsedCommandLine::parse(app.arguments().mid(1));
     if (!line.error.isEmpty())
         return HelpText::usageError(err, line.error);
+    // The product type the window was last told, so both treat the system alike.
+    if (line.options.product == GlobalOptions::Product::Unset)
+        line.options.product = AppSettings::productType() == PROD_TYPE_BNC ? GlobalOptions::Product::Bnc
+                                                                          : GlobalOptions::Product::Hdmi;
     if (line.command.isEmpty()) {
         if (line.help) {
             out << HelpText::general();

@@ -11,7 +11,9 @@
 #include "settings/TranslatorSet.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QRadioButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -384,6 +386,13 @@ void tst_MainWindow::englishCatalogueTranslatesMenus()
     QCOMPARE(bar->itemText(0, -1, 0), QStringLiteral("System"));
     QCOMPARE(bar->itemText(5, 1, 0), QStringLiteral("English"));
     QCOMPARE(bar->itemText(1, 0, 2), QStringLiteral("Board"));
+    // The strip as a restart into English builds it: link choices and where frames go.
+    StatusBarDialog *status = english.statusBarDialog();
+    QCOMPARE(status->findChild<QRadioButton *>(QStringLiteral("radioButton_Serial"))->text(),
+             QStringLiteral("Serial port:"));
+    QCOMPARE(status->findChild<QRadioButton *>(QStringLiteral("radioButton_Network"))->text(),
+             QStringLiteral("Network port:"));
+    QCOMPARE(status->boardSelection()->currentText(), QStringLiteral("All"));
 }
 
 QTEST_MAIN(tst_MainWindow)

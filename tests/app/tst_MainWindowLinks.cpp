@@ -4,15 +4,18 @@
 #include "StatusBarDialog.h"
 #include "common/Dialogs.h"
 #include "common/PtyDevice.h"
-#include "detect/HardwareInfoPage.h"
 #include "engine/CommandEngine.h"
+#include "detect/HardwareInfoPage.h"
+#include "detect/SystemDetector.h"
 #include "link/CommandViewPage.h"
 #include "link/NetworkLink.h"
+#include "link/SerialSetDialog.h"
 #include "maker/Server.h"
 #include "protocol/FrameCodec.h"
 #include "settings/AppPaths.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTcpServer>
@@ -46,11 +49,15 @@ private slots:
     void missingDeviceHostFileStillListens();
     void busyServerPortIsReported();
     void findsControllerAndCountsBoards();
+    void communicationTestFromTheConfigurationPage();
+    void serialSettingsMayTakeTheControllersPort();
     void refusedControllerIsReported();
     void undecodableCabinetTextKeepsVersions();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const MainWindow::StartOptions &options);
+    // A window that found the chain on the pty, counted it and read its boards.
+    std::unique_ptr<MainWindow> connectedWindow(PtyDevice &device, int boards);
     QTemporaryDir m_programDir;
     QStringList m_texts;
 };
@@ -126,6 +133,59 @@ void tst_MainWindowLinks::findsControllerAndCountsBoards()
     auto *view = qobject_cast<CommandViewPage *>(w->page(MainWindow::Page::CommandView));
     QTRY_VERIFY_WITH_TIMEOUT(view->contents().contains(QStringLiteral("     IN        ")), 15000);
     QVERIFY(view->contents().contains(QStringLiteral("     OUT     55 AA ")));
+}
+
+std::unique_ptr<MainWindow> tst_MainWindowLinks::connectedWindow(PtyDevice &device, int boards)
+{
+    device.model.boards = boards;
+    MainWindow::StartOptions options;
+    options.serverPort = 0;
+    options.extraPorts = QStringList{device.slaveName()};
+    options.autoOpenDelayMs = 0;
+    auto w = makeWindow(options);
+    auto *info = qobject_cast<HardwareInfoPage *>(w->page(MainWindow::Page::HardwareInfo));
+    const QString last = QStringLiteral("板卡%1,").arg(boards);
+    if (!QTest::qWaitFor([&] { return info->contents().contains(last) && !w->detector()->isRunning(); }, 20000))
+        return nullptr;
+    return w;
+}
+
+void tst_MainWindowLinks::communicationTestFromTheConfigurationPage()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    auto w = connectedWindow(device, 3);
+    QVERIFY(w);
+    m_texts.clear();
+    w->page(MainWindow::Page::DisplayConfig)
+        ->findChild<QPushButton *>(QStringLiteral("pushButton_TestCommunication"))
+        ->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_texts, QStringList{"系统已连接板卡1~板卡3"}, 20000);
+    QCOMPARE(w->statusBarDialog()->statusLabel(), QStringLiteral("系统已连接！"));
+    QCOMPARE(w->statusBarDialog()->boardSelection()->count(), 4);
+}
+
+void tst_MainWindowLinks::serialSettingsMayTakeTheControllersPort()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    auto w = connectedWindow(device, 1);
+    QVERIFY(w);
+    m_texts.clear();
+    w->on_action_SerPortSet_triggered();
+    auto *dialog = w->findChild<SerialSetDialog *>();
+    QVERIFY(dialog);
+    auto *port = dialog->findChild<QComboBox *>(QStringLiteral("serialPortInfoListBox"));
+    port->addItem(device.slaveName());
+    port->setCurrentIndex(port->count() - 1);
+    // The port the controller link holds: it is given up for the auxiliary port.
+    dialog->findChild<QPushButton *>(QStringLiteral("openBtn"))->click();
+    QCOMPARE(m_texts, QStringList());
+    QVERIFY(dialog->portOpen());
+    QVERIFY2(w->statusBar()->currentMessage().startsWith(QStringLiteral("Connected to ") + device.slaveName()),
+             qPrintable(w->statusBar()->currentMessage()));
+    dialog->findChild<QPushButton *>(QStringLiteral("openBtn"))->click();
+    QVERIFY(!dialog->portOpen());
 }
 
 void tst_MainWindowLinks::refusedControllerIsReported()

@@ -19,6 +19,7 @@ private slots:
     void dryRun();
     void usageAndFileErrors_data();
     void usageAndFileErrors();
+    void productTypeFromTheWindowSetting();
     void sendThenReadBack();
 
 private:
@@ -128,8 +129,12 @@ void tst_ConfigCli::dryRun()
     } else {
         expected = sub == QLatin1String("init") ? TransferBatches::cardInitBatch() : TransferBatches::solidifyBatch();
     }
-    for (QString &f : expected)
-        f = FrameCodec::withChecksum(f); // as the engine writes them
+    for (QString &f : expected) {
+        // As the engine writes them under all boards, the default: writes to board ff.
+        if (f.mid(FrameCodec::kDirectionPos, 2) != QLatin1String("00"))
+            f.replace(FrameCodec::kBoardPos, 2, QStringLiteral("ff"));
+        f = FrameCodec::withChecksum(f);
+    }
     const Run r = krmctl(args);
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
@@ -157,6 +162,41 @@ void tst_ConfigCli::usageAndFileErrors()
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.contains(err), qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
+}
+
+void tst_ConfigCli::productTypeFromTheWindowSetting()
+{
+    const QString file = path("product.rcfg");
+    QVERIFY(RcfgFile::save(sample(), file));
+    const auto codes = [](const QString &out) {
+        QStringList c;
+        for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            c << line.mid(FrameCodec::kCodePos, 4);
+        return c;
+    };
+    // HDMI-only frames: chip, scan, connected IC amount.
+    const QStringList hdmiOnly{"0300", "0a00", "6f01"};
+    Run r = krmctl({"config", "send", file, "--dry-run"});
+    QCOMPARE(r.exitCode, 0);
+    for (const QString &code : hdmiOnly)
+        QVERIFY2(codes(r.out).contains(code), qPrintable(code)); // no setting: HDMI
+
+    // The window's choice, where the window keeps it.
+    const QString conf = path("config/Tarvo/TarvoKRM.conf");
+    {
+        QSettings window(conf, QSettings::IniFormat);
+        window.setValue(QStringLiteral("System/ProdType"), 1);
+    }
+    r = krmctl({"config", "send", file, "--dry-run"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(!r.out.isEmpty());
+    for (const QString &code : hdmiOnly)
+        QVERIFY2(!codes(r.out).contains(code), qPrintable(code));
+    // --product still decides when given.
+    r = krmctl({"config", "send", file, "--dry-run", "--product", "hdmi"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(codes(r.out).contains(QStringLiteral("0a00")));
+    QVERIFY(QFile::remove(conf));
 }
 
 void tst_ConfigCli::sendThenReadBack()

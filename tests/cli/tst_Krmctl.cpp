@@ -19,8 +19,11 @@ private slots:
     void usageErrors();
     void globalOptionsAccepted_data();
     void globalOptionsAccepted();
+    void sendStampsAllBoardsByDefault_data();
+    void sendStampsAllBoardsByDefault();
     void helpListsEveryCommand();
     void commandHelp();
+    void helpStatesTheOutputContract();
 
 private:
     Run krmctl(const QStringList &args);
@@ -102,6 +105,15 @@ void tst_Krmctl::usageErrors_data()
     QTest::newRow("option value missing") << QStringList{"frame", "55aa", "--port"} << "--port";
     QTest::newRow("flag with a value") << QStringList{"--yes=no", "frame", "55aa"} << "--yes";
     QTest::newRow("help for unknown command") << QStringList{"help", "frobnicate"} << "frobnicate";
+    // Refused before any port is touched: the default addresses all boards.
+    QTest::newRow("3302 to all boards") << QStringList{"send", "55aa003302fe0100ffffff0100000000000100aa"}
+                                        << "give --board N";
+    QTest::newRow("3403 to all boards, dry run")
+        << QStringList{"--dry-run", "send", "55aa000002fe0100ffffff01000000000001000f",
+                       "55aa003403fe0100ffffff0000000000000100"}
+        << "code 3403";
+    QTest::newRow("send: unknown option") << QStringList{"send", "--verbosely", "55aa000002fe0100ffffff0000000000000100"}
+                                          << "--verbosely";
 }
 
 void tst_Krmctl::usageErrors()
@@ -139,6 +151,32 @@ void tst_Krmctl::globalOptionsAccepted()
     QCOMPARE(r.exitCode, 0);
 }
 
+void tst_Krmctl::sendStampsAllBoardsByDefault_data()
+{
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QString>("writeBoard");
+    QTest::addColumn<QString>("readBoard");
+    QTest::newRow("default") << QStringList() << "ff" << "01";
+    QTest::newRow("all") << QStringList{"--board", "all"} << "ff" << "01";
+    QTest::newRow("board 2") << QStringList{"--board", "2"} << "02" << "02";
+    QTest::newRow("all after a number") << QStringList{"--board", "7", "--board=all"} << "ff" << "01";
+}
+
+void tst_Krmctl::sendStampsAllBoardsByDefault()
+{
+    QFETCH(QStringList, board);
+    QFETCH(QString, writeBoard);
+    QFETCH(QString, readBoard);
+    const Run r = krmctl(board + QStringList{"send", "--dry-run", "55aa000002fe0100ffffff01000000000001000f",
+                                             "55aa005000fe0100ffffff0000400000000200"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0).mid(12, 2), writeBoard);
+    QCOMPARE(lines.at(1).mid(12, 2), readBoard);
+}
+
 void tst_Krmctl::helpListsEveryCommand()
 {
     for (const QStringList &args : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"help"}}) {
@@ -163,6 +201,20 @@ void tst_Krmctl::commandHelp()
     QVERIFY(a.out.contains(QStringLiteral("0203")));
     QCOMPARE(b.out, a.out);
     QCOMPARE(b.exitCode, 0);
+}
+
+void tst_Krmctl::helpStatesTheOutputContract()
+{
+    const Run general = krmctl({"--help"});
+    QVERIFY2(general.out.contains(QStringLiteral("all boards (default)")), qPrintable(general.out));
+    QVERIFY2(general.out.contains(QStringLiteral("System/ProdType")), qPrintable(general.out));
+    const Run boards = krmctl({"boards", "--help"});
+    QVERIFY2(boards.out.contains(QStringLiteral("prints the count, a\nnumber alone on the first line")),
+             qPrintable(boards.out));
+    const Run send = krmctl({"send", "--help"});
+    QVERIFY(send.out.startsWith(QStringLiteral("usage: krmctl [options] send [--verbose] TEXT...")));
+    for (const char *text : {"\"<code> <data>\"", "\"5000 d002\"", "--verbose also", "need --board N"})
+        QVERIFY2(send.out.contains(QLatin1String(text)), text);
 }
 
 QTEST_GUILESS_MAIN(tst_Krmctl)

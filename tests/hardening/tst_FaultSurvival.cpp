@@ -99,7 +99,9 @@ void tst_FaultSurvival::faults()
     QTRY_VERIFY_WITH_TIMEOUT(simOut.contains("krmsim: ready on "), 10000);
 
     const Run r = command == QLatin1String("send")
-        ? krmctl({"send", "--port", tty, "--board", "2", "55aa000002fe0100ffffff01000000000001000f"})
+        // The write takes a once-only fault; the read after it gives send something to print.
+        ? krmctl({"send", "--port", tty, "--board", "2", "55aa000002fe0100ffffff01000000000001000f",
+                  "55aa000002fe0100ffffff0000000000000100"})
         : krmctl({"boards", "--info", "--port", tty});
     sim.terminate();
     if (!sim.waitForFinished(5000))

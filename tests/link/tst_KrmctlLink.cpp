@@ -15,9 +15,12 @@ class tst_KrmctlLink : public QObject
 private slots:
     void initTestCase();
     void detectSkipsSilentPort();
-    void boardsListsChain();
+    void detectProbesBoardOneUnlessTold();
+    void boardsPrintsCount_data();
+    void boardsPrintsCount();
     void boardsNoneFails();
-    void sendPrintsReplies();
+    void sendPrintsAcceptedReads_data();
+    void sendPrintsAcceptedReads();
     void sendAbortsOnTimeout();
     void sendOverNetwork();
 
@@ -79,13 +82,49 @@ void tst_KrmctlLink::detectSkipsSilentPort()
     QVERIFY2(found.out.trimmed().endsWith(chain.slaveName()), qPrintable(found.out + found.err));
 }
 
-void tst_KrmctlLink::boardsListsChain()
+void tst_KrmctlLink::detectProbesBoardOneUnlessTold()
 {
     PtyDevice chain;
+    chain.model.boards = 1;
+    // Frames default to all boards, but a probe answers for one board: board 1.
+    for (const QStringList &board : {QStringList(), QStringList{"--board", "all"}}) {
+        const Run r = krmctl(QStringList{"detect", "--port", chain.slaveName()} + board);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    }
+    const Run two = krmctl({"detect", "--port", chain.slaveName(), "--board", "2"});
+    QCOMPARE(two.exitCode, 1);
+    QVERIFY2(two.err.contains(QStringLiteral("board 2")), qPrintable(two.err));
+}
+
+void tst_KrmctlLink::boardsPrintsCount_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("head"); // stdout up to the version records
+    QTest::newRow("count alone") << QStringList{"boards"} << "3\n";
+    QTest::newRow("--info: count, entries, then each board")
+        << QStringList{"boards", "--info"} << "3\n全部\n板卡1\n板卡2\n板卡3\n";
+}
+
+void tst_KrmctlLink::boardsPrintsCount()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, head);
+    PtyDevice chain;
     chain.model.boards = 3;
-    const Run r = krmctl({"boards", "--scan-extra", chain.slaveName()});
-    QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, QStringLiteral("全部\n板卡1\n板卡2\n板卡3\n"));
+    const Run r = krmctl(args + QStringList{"--scan-extra", chain.slaveName()});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.out.startsWith(head), qPrintable(r.out));
+    if (!args.contains("--info")) {
+        QCOMPARE(r.out, head);
+        return;
+    }
+    // Then each board's record, in board order.
+    const QString records = r.out.mid(head.size());
+    int at = 0;
+    for (int b = 1; b <= 3; ++b) {
+        at = records.indexOf(QStringLiteral("板卡%1,FPGA版本:").arg(b), at);
+        QVERIFY2(at >= 0, qPrintable(records));
+    }
 }
 
 void tst_KrmctlLink::boardsNoneFails()
@@ -97,27 +136,62 @@ void tst_KrmctlLink::boardsNoneFails()
     QVERIFY(r.out.isEmpty());
 }
 
-void tst_KrmctlLink::sendPrintsReplies()
+void tst_KrmctlLink::sendPrintsAcceptedReads_data()
 {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("badReplies"); // read replies with a wrong checksum before the good one
+    QTest::addColumn<QString>("board");  // where the read goes
+    QTest::newRow("all boards (default): read from board 1") << QStringList() << 0 << "01";
+    QTest::newRow("board 2") << QStringList{"--board", "2"} << 0 << "02";
+    QTest::newRow("a refused reply is not printed") << QStringList() << 2 << "01";
+    QTest::newRow("--verbose: whole frames on stderr") << QStringList{"--verbose"} << 1 << "01";
+}
+
+void tst_KrmctlLink::sendPrintsAcceptedReads()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, badReplies);
+    QFETCH(QString, board);
     PtyDevice chain;
     chain.model.boards = 2;
-    chain.model.hook = [](const QString &request) {
-        if (request.mid(6, 4) == QLatin1String("0502"))
-            return ChainModel::reply("0502", request.mid(12, 2), "00", "3412");
-        return QString();
+    int bad = badReplies;
+    QString refused;
+    chain.model.hook = [&](const QString &request) {
+        if (request.mid(6, 4) != QLatin1String("5000"))
+            return QString();
+        QString r = ChainModel::reply("5000", request.mid(12, 2), "00", "d002");
+        if (bad-- > 0) {
+            r.replace(r.size() - 6, 2, r.midRef(r.size() - 6, 2) == QLatin1String("00") ? "01" : "00");
+            refused = r;
+        }
+        return r;
     };
-    const Run r = krmctl({"send", "--port", chain.slaveName(), "--board", "2",
-                          "55aa000002fe0100ffffff01000000000001000f", "55aa000502fe0100ffffff0000000000000200"});
-    QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out.split('\n', Qt::SkipEmptyParts),
-             (QStringList{ChainModel::reply("0002", "02", "01", "00"), ChainModel::reply("0502", "02", "00", "3412")}));
+    // A write (nothing printed), a read, a write.
+    const Run r = krmctl(QStringList{"send", "--port", chain.slaveName()} + options
+                         + QStringList{"55aa000002fe0100ffffff01000000000001000f",
+                                       "55AA005000FE0100FFFFFF0000400000000200",
+                                       "55aa000102fe0100ffffff010000000000010001"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.out, QStringLiteral("5000 d002\n"));
+    const QString goodBytes = FrameCodec::bytesToViewText(FrameCodec::textToBytes(
+        ChainModel::reply("5000", board, "00", "d002")));
+    if (!options.contains("--verbose")) {
+        QVERIFY2(!r.err.contains(goodBytes), qPrintable(r.err));
+        return;
+    }
+    // Every frame of the exchange, the refused reply included, as the command view shows it.
+    QVERIFY2(r.err.contains(QStringLiteral("     IN        ") + goodBytes), qPrintable(r.err));
+    QVERIFY2(r.err.contains(FrameCodec::bytesToViewText(FrameCodec::textToBytes(refused))), qPrintable(r.err));
+    QCOMPARE(r.err.count(QStringLiteral("     OUT     ")), 4); // three frames, one asked again
 }
 
 void tst_KrmctlLink::sendAbortsOnTimeout()
 {
     PtyDevice silent;
     silent.model.silent = true;
-    const Run r = krmctl({"send", "--port", silent.slaveName(), "55aa000002fe0100ffffff01000000000001000f"});
+    // A write to one board waits for its reply (to all boards of an HDMI system it would not).
+    const Run r = krmctl({"send", "--port", silent.slaveName(), "--board", "1",
+                          "55aa000002fe0100ffffff01000000000001000f"});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QStringLiteral("指令发送失败！ 请重新连接系统。")), qPrintable(r.err));
 }
@@ -132,7 +206,7 @@ void tst_KrmctlLink::sendOverNetwork()
     std::unique_ptr<TcpDevice> device;
     bool peerConnected = false;
     const Run r = krmctl({"send", "--listen", QString::number(port), "--wait", "20",
-                          "55aa000002fe0100ffffff01000000000001000f"},
+                          "55aa000502fe0100ffffff0000000000000200"},
                          [&](QProcess &) {
                              // krmctl listens a moment after it starts: a refused socket is
                              // replaced by a fresh one until the server takes it.
@@ -149,7 +223,7 @@ void tst_KrmctlLink::sendOverNetwork()
                          });
     QVERIFY(peerConnected);
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QCOMPARE(r.out.trimmed(), ChainModel::reply("0002", "01", "01", "00"));
+    QCOMPARE(r.out, QStringLiteral("0502 0000\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_KrmctlLink)

@@ -136,7 +136,7 @@ void CommandEngine::acceptWrite(const QString &status)
     const int value = status.toInt(&ok, 16);
     const QString name = ok && value >= 0 && value < AckNames::kCount
         ? QStringLiteral("(") + AckNames::name(value) + QStringLiteral(")")
-        : QStringLiteral("(NO DEFINITION)");
+        : AckNames::name(-1); // "(NO DEFINITION)", through the catalogue like the names
     if (isUpgradeStart(m_current.code)) {
         // Cards that refuse the start would refuse every section too: one warning, not hundreds.
         const QString text = tr("板卡拒绝了升级开始指令，升级已中止。") + QStringLiteral("\nACK:0x") + status + name

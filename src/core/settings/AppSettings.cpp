@@ -22,3 +22,18 @@ void AppSettings::setEnglishSelected(bool english)
     s->setValue(QStringLiteral("Translator/Translator"), english ? QStringLiteral("true") : QStringLiteral("false"));
     s->sync();
 }
+
+PROD_TYPE AppSettings::productType()
+{
+    auto s = registry();
+    bool ok = false;
+    const int value = s->value(QStringLiteral("System/ProdType")).toInt(&ok);
+    return ok && value == PROD_TYPE_BNC ? PROD_TYPE_BNC : PROD_TYPE_HDMI;
+}
+
+void AppSettings::setProductType(PROD_TYPE type)
+{
+    auto s = registry();
+    s->setValue(QStringLiteral("System/ProdType"), int(type));
+    s->sync();
+}

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QString>
 
+#include "model/ProdType.h"
+
 #include <memory>
 
 // The program's registry values (native settings, organisation "Tarvo").
@@ -17,4 +19,9 @@ public:
     // Interface language: group "Translator", value "Translator", "true" for English.
     static bool englishSelected();
     static void setEnglishSelected(bool english);
+
+    // The product type the user chose in the window ("System/ProdType", 0 HDMI, 1 BNC);
+    // krmctl takes it when --product is not given. HDMI when absent or unreadable.
+    static PROD_TYPE productType();
+    static void setProductType(PROD_TYPE type);
 };

@@ -101,6 +101,7 @@ QWidget *XSPPZForm::buildCardTab()
         {"BtnReadFromRecvCard", tr("从板卡读取"), &XSPPZForm::on_BtnReadFromRecvCard_clicked},
         {"BtnSaveToFile", tr("保存到文件"), &XSPPZForm::on_BtnSaveToFile_clicked},
         {"BtnLoadFromFile", tr("从文件载入"), &XSPPZForm::on_BtnLoadFromFile_clicked},
+        {"pushButton_TestCommunication", tr("通信测试"), &XSPPZForm::on_pushButton_TestCommunication_clicked},
     };
     int i = 0;
     for (const auto &b : kButtons) {
@@ -463,6 +464,11 @@ void XSPPZForm::on_BtnLoadFromFile_clicked()
     const QString path = m_chooser.open(this, tr("从文件载入"), RcfgFile::fileFilter());
     if (!path.isEmpty())
         loadFile(path);
+}
+
+void XSPPZForm::on_pushButton_TestCommunication_clicked()
+{
+    emit TestCommunication();
 }
 
 bool XSPPZForm::loadFile(const QString &path)

@@ -74,6 +74,7 @@ public slots:
     void on_BtnReadFromRecvCard_clicked();
     void on_BtnSaveToFile_clicked();
     void on_BtnLoadFromFile_clicked();
+    void on_pushButton_TestCommunication_clicked();
 
 signals:
     void Send(const QStringList &frames);
@@ -83,6 +84,8 @@ signals:
     void transferStateChanged(bool sending, bool fastSend, int step);
     // The engine's configPageShown.
     void pageShownChanged(bool shown);
+    // The communication test: the window runs detection and shows the result.
+    void TestCommunication();
     void ResetMBIReg();
     void UpdateDoubleFreshRate(int Reg);
 
