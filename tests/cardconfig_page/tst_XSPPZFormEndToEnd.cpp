@@ -99,9 +99,9 @@ void tst_XSPPZFormEndToEnd::sendThenReadBackIntoAFreshPage()
     m.basic.moduleChip2 = 2;
     m.basic.scan2 = ParamChoices::kScan2Lines40;
     RefreshCalculator::apply(m);
-    // The cards keep the efficiency in hundredths of a percent, truncated; a value that
-    // survives the trip is chosen so the comparison shows the page, not that rounding.
-    m.basic.brightness = QStringLiteral("85.00%");
+    // Sent as 9445, whose own label "94.45%" would parse to 9444: the reader must send what
+    // it read.
+    m.basic.brightness = QStringLiteral("94.46%");
     if (icnd) {
         m.basic.moduleChip2 = ParamChoices::kChip2Icnd2065;
         m.icnd.dclkFreq = QStringLiteral("5.0");
@@ -138,8 +138,9 @@ void tst_XSPPZFormEndToEnd::sendThenReadBackIntoAFreshPage()
 
     QStringList names{"comboBoxRefreshFreq", "comboBoxRefreshRate", "comboBoxDCLKFreq", "comboBoxSingleLineGCLKCnt",
                       "comboBoxGCLKFreq", "comboBoxDCLKPhase", "comboBoxDCLKDutyRation", "spinBoxTDead",
-                      "ChkOpenGCLKDouble", "spinBoxNewLine", "comboBoxGrayLevels", "labelBrightness",
-                      "spinBoxAfterGlow"};
+                      "ChkOpenGCLKDouble", "spinBoxNewLine", "comboBoxGrayLevels", "spinBoxAfterGlow"};
+    if (!icnd)
+        QCOMPARE(PageRig::text(reader, "labelBrightness"), QStringLiteral("94.45%"));
     if (type == PROD_TYPE_HDMI)
         names << "comboBox_moduleChip_2" << "comboBox_scan_2" << "spinBox_ConnectICAmount";
     if (icnd) {

@@ -236,6 +236,7 @@ void XSPPZForm::SlotUpdateRefreshFreq()
                         << "rowScanTime:" << r.rowScanTime << "greyFields:" << r.grayFields << "视觉刷新率:"
                         << r.refreshRate << "灰度等级计算值：" << r.grayValue << "灰度等级:" << r.grayDepth
                         << "亮度有效率:" << r.brightness << "黑场时间:" << r.darkFieldTime;
+    m_model = m; // the label is computed now: a brightness value read earlier no longer holds
     m_controls->fromModel(m);
 }
 
@@ -245,6 +246,7 @@ void XSPPZForm::onRefreshMultiplier(int position)
         return;
     CardConfigModel m = model();
     const int reg = RefreshCalculator::applyRefreshMultiplier(m, position);
+    m_model = m;
     m_controls->fromModel(m);
     emit ResetMBIReg();
     if (reg >= 0)
