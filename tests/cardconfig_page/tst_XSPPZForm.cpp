@@ -203,15 +203,20 @@ void tst_XSPPZForm::buttonsSendTheCoreFrames_data()
 {
     QTest::addColumn<PROD_TYPE>("product");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("engineBusy");
     QTest::addColumn<bool>("marksTransfer");
     for (PROD_TYPE p : {PROD_TYPE_HDMI, PROD_TYPE_BNC}) {
         const QByteArray tag = p == PROD_TYPE_HDMI ? "HDMI " : "BNC ";
-        QTest::newRow(QByteArray(tag + "send").constData()) << p << "pushButton" << true;
-        QTest::newRow(QByteArray(tag + "module").constData()) << p << "pushButton_ModuleConfig" << true;
-        QTest::newRow(QByteArray(tag + "single").constData()) << p << "pushButton_SetSinglePar" << false;
+        QTest::newRow(QByteArray(tag + "send").constData()) << p << "pushButton" << false << true;
+        QTest::newRow(QByteArray(tag + "module").constData()) << p << "pushButton_ModuleConfig" << false << true;
+        QTest::newRow(QByteArray(tag + "single").constData()) << p << "pushButton_SetSinglePar" << false << false;
     }
-    QTest::newRow("solidify") << PROD_TYPE_HDMI << "Btn_Save" << true;
-    QTest::newRow("init") << PROD_TYPE_HDMI << "BtnReceiveCardInit" << false;
+    QTest::newRow("solidify") << PROD_TYPE_HDMI << "Btn_Save" << false << true;
+    QTest::newRow("init") << PROD_TYPE_HDMI << "BtnReceiveCardInit" << false << false;
+    // The engine drops these lists; the one it is sending keeps its own state.
+    QTest::newRow("send while a list runs") << PROD_TYPE_HDMI << "pushButton" << true << false;
+    QTest::newRow("module while a list runs") << PROD_TYPE_BNC << "pushButton_ModuleConfig" << true << false;
+    QTest::newRow("solidify while a list runs") << PROD_TYPE_HDMI << "Btn_Save" << true << false;
 }
 
 // The page's frames are the core builders' frames for the values the user entered.
@@ -219,11 +224,13 @@ void tst_XSPPZForm::buttonsSendTheCoreFrames()
 {
     QFETCH(PROD_TYPE, product);
     QFETCH(QString, button);
+    QFETCH(bool, engineBusy);
     QFETCH(bool, marksTransfer);
     XSPPZForm page;
     RecordingDialogs dialogs;
     page.setDialogs(&dialogs);
     page.SetProdType(product);
+    page.setListBusyCheck([engineBusy] { return engineBusy; });
 
     CardConfigModel expected;
     expected.productType = product;
@@ -267,6 +274,9 @@ void tst_XSPPZForm::buttonsSendTheCoreFrames()
         page.SlotListFinished();
         QCOMPARE(transfer.count(), 2);
         QCOMPARE(transfer.last().at(0).toBool(), false);
+    } else {
+        page.SlotListFinished();
+        QCOMPARE(transfer.count(), 0);
     }
 }
 

@@ -292,8 +292,12 @@ void XSPPZForm::sendConfiguration(const QStringList &frames, int step)
 {
     if (frames.isEmpty())
         return;
-    m_sending = true;
-    emit transferStateChanged(true, false, step);
+    // The engine drops a list handed in while another runs; the running list must not take
+    // on this page's transfer state (its 4101 would count as this page's solidify step).
+    if (!(m_listBusy && m_listBusy())) {
+        m_sending = true;
+        emit transferStateChanged(true, false, step);
+    }
     emit Send(frames);
 }
 
