@@ -57,6 +57,12 @@ void report(const QString &figure, const QString &goal, const QString &measured,
     out << "RESULT\t" << figure << '\t' << goal << '\t' << measured << '\t' << (pass ? "pass" : "FAIL") << Qt::endl;
 }
 
+void reportInfo(const QString &figure, const QString &measured)
+{
+    QTextStream out(stdout);
+    out << "RESULT\t" << figure << "\t-\t" << measured << "\tinfo" << Qt::endl;
+}
+
 void note(const QString &text)
 {
     QTextStream(stderr) << text << Qt::endl;

@@ -23,6 +23,8 @@ Args parseArgs(int argc, char **argv, qint64 defaultSize, int defaultRepeat = 2)
 
 // One result row for bench/run: a tab-separated line starting with RESULT on stdout.
 void report(const QString &figure, const QString &goal, const QString &measured, bool pass);
+// A row shown for context, with no goal: it depends on the machine more than on the program.
+void reportInfo(const QString &figure, const QString &measured);
 // Progress and details go to stderr, so the RESULT lines stay easy to pick out.
 void note(const QString &text);
 // Prints the message and ends the program with status 1: the benchmark could not run.

@@ -2,9 +2,12 @@
 // second), product type 1 so every frame awaits its reply. A configuration batch of 40
 // frames and the FPGA upgrade of a 256 KiB file to the receiving cards (the argument is
 // the file size in bytes; the batch shrinks with it, at least 2 frames) go through the
-// engine; each list's time from SendCommand to its end is divided by the wire time of all
-// its frames and replies. The engine pauses nowhere in these lists (product type 1); the
-// reset wait after the upgrade's end frame follows the list and is not timed.
+// engine. Per list: the engine's own gaps (from each reply to the write of the next frame) as
+// a share of the wire time of all its frames and replies, the figure with a goal; and, for
+// context, the time from SendCommand to the list's end divided by that wire time, which also
+// holds the simulator's pacing and the pseudo-terminal hops and so depends on the machine.
+// The engine pauses nowhere in these lists (product type 1); the reset wait after the
+// upgrade's end frame follows the list and is not timed.
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -31,7 +34,9 @@ struct Outcome
     double engineGapMs = 0;
     // The longest time an exchange (frame out, reply in) took beyond its own wire time.
     double worstExcessMs = 0;
-    double ratio() const { return ms / (wireBytes * 1000.0 / kLineBytesPerSecond); }
+    double wireMs() const { return wireBytes * 1000.0 / kLineBytesPerSecond; }
+    double ratio() const { return ms / wireMs(); }
+    double gapPercent() const { return engineGapMs * 100.0 / wireMs(); }
 };
 
 Outcome runList(CommandEngine &engine, const QStringList &frames)
@@ -102,10 +107,27 @@ QStringList upgradeList(int size)
     return frames;
 }
 
-void report(const QString &what, const Outcome &best)
+// The best of the repeats for each figure on its own: both suffer from load, never gain.
+struct Best
 {
-    Bench::report(QStringLiteral("2 line rate at 115200 baud, %1").arg(what), QStringLiteral("<= 1.05"),
-                  QString::number(best.ratio(), 'f', 3), best.ratio() <= 1.05);
+    double ratio = 0;
+    double gapPercent = 0;
+    void take(const Outcome &o, bool first)
+    {
+        ratio = first ? o.ratio() : qMin(ratio, o.ratio());
+        gapPercent = first ? o.gapPercent() : qMin(gapPercent, o.gapPercent());
+    }
+};
+
+constexpr double kGapGoalPercent = 0.5;
+
+void report(const QString &what, const Best &best)
+{
+    Bench::report(QStringLiteral("2 line rate at 115200 baud, %1, engine gaps : wire").arg(what),
+                  QStringLiteral("<= %1 %").arg(kGapGoalPercent), QString::number(best.gapPercent, 'f', 3) + QStringLiteral(" %"),
+                  best.gapPercent <= kGapGoalPercent);
+    Bench::reportInfo(QStringLiteral("2 line rate at 115200 baud, %1, end to end : wire").arg(what),
+                      QString::number(best.ratio, 'f', 3));
 }
 
 } // namespace
@@ -148,7 +170,7 @@ int main(int argc, char **argv)
 
     const QStringList batch = configBatch(batchFrames);
     const QStringList upgrade = upgradeList(int(args.size));
-    Outcome bestBatch, bestUpgrade;
+    Best bestBatch, bestUpgrade;
     for (int r = 0; r < args.repeat; ++r) {
         const Outcome b = runList(engine, batch);
         const Outcome u = runList(engine, upgrade);
@@ -158,13 +180,11 @@ int main(int argc, char **argv)
                             .arg(o->frames)
                             .arg(o->wireBytes)
                             .arg(Bench::ms(o->ms))
-                            .arg(Bench::ms(o->wireBytes * 1000.0 / kLineBytesPerSecond))
+                            .arg(Bench::ms(o->wireMs()))
                             .arg(Bench::ms(o->engineGapMs))
                             .arg(Bench::ms(o->worstExcessMs)));
-        if (r == 0 || b.ratio() < bestBatch.ratio())
-            bestBatch = b;
-        if (r == 0 || u.ratio() < bestUpgrade.ratio())
-            bestUpgrade = u;
+        bestBatch.take(b, r == 0);
+        bestUpgrade.take(u, r == 0);
         // The cards reboot after the end frame; the next round waits for them.
         bool slept = false;
         QTimer::singleShot(kResetMs * 2, [&] {

@@ -11,6 +11,7 @@ void MainWindow::setUpDisplayConfigPage()
 {
     XSPPZForm *page = m_displayConfig;
     page->setDialogs(m_dialogs.get());
+    page->setListBusyCheck([this] { return m_engine->isBusy(); });
     connect(page, &XSPPZForm::Send, this, &MainWindow::SendCommand);
     connect(this, &MainWindow::DisplayPara, page, &XSPPZForm::SlotDisplayPara);
     connect(this, &MainWindow::ProdPar, page, &XSPPZForm::SlotProdPar);

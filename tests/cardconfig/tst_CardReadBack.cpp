@@ -162,7 +162,7 @@ void tst_CardReadBack::readBackReproducesTheBatch()
     sent.basic.dclkFreq = QStringLiteral("20.8");
     sent.basic.gclkFreq = QStringLiteral("25.0");
     sent.basic.dclkPhase = QStringLiteral("7");
-    sent.basic.brightness = QStringLiteral("85.00%");
+    sent.basic.brightness = QStringLiteral("94.46%"); // 9445, whose own label reads 9444
     sent.basic.moduleChip2 = ParamChoices::kChip2Mbi5353;
     sent.basic.scan2 = ParamChoices::kScan2Lines48;
     sent.registers.setMbi5353Block(QStringLiteral("0102030405060708090a0b0c0d0e0f101112131415161718"));
@@ -242,6 +242,7 @@ void tst_CardReadBack::badRepliesChangeNothing_data()
     QTest::newRow("empty") << "5700" << "";
     QTest::newRow("MBI5353 block short") << "8300" << "0102";
     QTest::newRow("IC amount one byte") << "6f01" << "10";
+    QTest::newRow("brightness beyond two bytes") << "5800" << "010000";
 }
 
 void tst_CardReadBack::badRepliesChangeNothing()

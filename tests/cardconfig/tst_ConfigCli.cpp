@@ -21,6 +21,7 @@ private slots:
     void usageAndFileErrors();
     void productTypeFromTheWindowSetting();
     void sendThenReadBack();
+    void readFileSendsTheValuesRead();
 
 private:
     using Run = ProgramRun;
@@ -222,6 +223,44 @@ void tst_ConfigCli::sendThenReadBack()
     // What was read is a file that config send takes.
     r = krmctl({"config", "send", read, "--dry-run"});
     QCOMPARE(r.exitCode, 0);
+}
+
+// 94.46 % travels as 9445 (24e5); the label that value reads back as, "94.45%", would parse to
+// 9444. What config read saves, config send must send as read, trip after trip.
+void tst_ConfigCli::readFileSendsTheValuesRead()
+{
+    auto brightnessSent = [](const QString &dryRunOut) {
+        QStringList values;
+        for (const QString &f : dryRunOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (f.mid(FrameCodec::kCodePos, 4) == QLatin1String("5800"))
+                values << f.mid(FrameCodec::kDataPos, 4);
+        return values;
+    };
+    CardConfigModel m = sample();
+    m.basic.brightness = QStringLiteral("94.46%");
+    const QString first = path("efficiency.rcfg");
+    QVERIFY(RcfgFile::save(m, first));
+    Run r = krmctl({"config", "send", first, "--port", path("tty")});
+    QCOMPARE(r.exitCode, 0);
+
+    QString previous = first;
+    for (int trip = 1; trip <= 2; ++trip) {
+        const QString read = path(QStringLiteral("efficiency-read-%1.rcfg").arg(trip));
+        r = krmctl({"config", "read", "--out", read, "--port", path("tty")});
+        QCOMPARE(r.exitCode, 0);
+        r = krmctl({"config", "send", read, "--dry-run"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(brightnessSent(r.out), QStringList{QStringLiteral("24e5")});
+        CardConfigModel fromCard;
+        QVERIFY(RcfgFile::load(read, fromCard).ok);
+        CardConfigModel sent;
+        QVERIFY(RcfgFile::load(previous, sent).ok);
+        QCOMPARE(BasicBatch::build(fromCard).frames, BasicBatch::build(sent).frames);
+        // Sent again for real: the next read must find the same value on the card.
+        r = krmctl({"config", "send", read, "--port", path("tty")});
+        QCOMPARE(r.exitCode, 0);
+        previous = read;
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ConfigCli)

@@ -1,9 +1,13 @@
 #include <QtTest>
 
+#include "cardconfig/BasicBatch.h"
+#include "cardconfig/ClockMath.h"
 #include "cardconfig/FactoryFileType.h"
 #include "cardconfig/ParamChoices.h"
 #include "cardconfig/ProductList.h"
 #include "cardconfig/RcfgFile.h"
+#include "cardconfig/ReadBackDispatcher.h"
+#include "cardconfig/RegisterMap.h"
 #include "cardconfig/TransferBatches.h"
 
 namespace {
@@ -102,7 +106,12 @@ private slots:
     void roundTrip();
     void keyOrder();
     void bncFileHasNoHdmiKeys();
-    void icndListTooShortIsRefused();
+    void icndBadListKeepsRegisters_data();
+    void icndBadListKeepsRegisters();
+    void scanKey_data();
+    void scanKey();
+    void brightnessReadBackTravelsUnchanged_data();
+    void brightnessReadBackTravelsUnchanged();
     void divisionCoefficientRange_data();
     void divisionCoefficientRange();
     void badFileLeavesModel_data();
@@ -207,21 +216,117 @@ void tst_RcfgFile::bncFileHasNoHdmiKeys()
     QVERIFY(QDir(m_dir.path()).entryList(QStringList{QStringLiteral(".rcfg-*")}, QDir::Hidden | QDir::Files).isEmpty());
 }
 
-void tst_RcfgFile::icndListTooShortIsRefused()
+void tst_RcfgFile::icndBadListKeepsRegisters_data()
 {
-    const QString path = m_dir.filePath(QStringLiteral("icnd46.rcfg"));
-    CardConfigModel source = savedModel(ParamChoices::kChip2Icnd2065);
-    source.registers.icndGreen.removeLast();
-    QCOMPARE(source.registers.icndGreen.size(), 46);
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    const QStringList regs46 = QVector<QString>(46, QStringLiteral("0001")).toList();
+    QTest::newRow("green list of 46") << "ICND2065/GreenRegGroupList" << QVariant(regs46);
+    QTest::newRow("red entry not hex") << "ICND2065/RedRegGroupList" << QVariant(QStringList(regs46) << QStringLiteral("XYZW"));
+    QTest::newRow("blue list missing") << "ICND2065/BlueRegGroupList" << QVariant();
+}
+
+// The registers keep what they held, all three lists; everything else of the file loads.
+void tst_RcfgFile::icndBadListKeepsRegisters()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    const QString path = m_dir.filePath(QStringLiteral("icnd-bad-%1.rcfg").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const CardConfigModel source = savedModel(ParamChoices::kChip2Icnd2065);
     QVERIFY(RcfgFile::save(source, path));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        if (value.isValid())
+            ini.setValue(key, value);
+        else
+            ini.remove(key);
+    }
     CardConfigModel target;
-    target.basic.dclkFreq = QStringLiteral("4.0");
-    const CardConfigModel before = target;
+    target.registers.icndRed[0] = QStringLiteral("BEEF");
+    const DriverRegisters registersBefore = target.registers;
     const RcfgFile::LoadResult r = RcfgFile::load(path, target);
-    QVERIFY(!r.ok);
-    QCOMPARE(target, before);
+    QVERIFY(r.ok);
     QCOMPARE(r.messages.size(), 1);
-    QVERIFY(r.messages.first().text.startsWith(QStringLiteral("配置文件错误！")));
+    QCOMPARE(r.messages.first().title, QStringLiteral("警告"));
+    QVERIFY2(r.messages.first().text.startsWith(QStringLiteral("配置文件错误！\n") + key), qPrintable(r.messages.first().text));
+    QCOMPARE(target.registers, registersBefore);
+    CardConfigModel expected = source;
+    expected.registers = registersBefore;
+    QCOMPARE(target, expected);
+}
+
+void tst_RcfgFile::scanKey_data()
+{
+    QTest::addColumn<int>("scan2");
+    QTest::addColumn<int>("written");
+    QTest::newRow("16扫") << 15 << 16;
+    QTest::newRow("40扫") << int(ParamChoices::kScan2Lines40) << 33;
+    QTest::newRow("48扫") << int(ParamChoices::kScan2Lines48) << 34;
+}
+
+// Written as list position + 1, as the scan frame carries it; read back from that and from
+// the line counts 40 and 48 that earlier files of ours carried.
+void tst_RcfgFile::scanKey()
+{
+    QFETCH(int, scan2);
+    QFETCH(int, written);
+    CardConfigModel source = savedModel(0);
+    source.basic.scan2 = scan2;
+    const QString path = m_dir.filePath(QStringLiteral("scan-%1.rcfg").arg(written));
+    QVERIFY(RcfgFile::save(source, path));
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Performance/scan")).toString(),
+             QString::number(written));
+    QStringList values{QString::number(written)};
+    if (written > 32)
+        values << QString::number(ParamChoices::scanLinesOfScan2(scan2));
+    for (const QString &v : values) {
+        writeIni(path, {{"Performance/scan", v}});
+        CardConfigModel target;
+        const RcfgFile::LoadResult r = RcfgFile::load(path, target);
+        QVERIFY2(r.ok, qPrintable(v));
+        QCOMPARE(target.basic.scan2, scan2);
+        QCOMPARE(ParamChoices::scans2().at(target.basic.scan2), ParamChoices::scans2().at(scan2));
+    }
+}
+
+void tst_RcfgFile::brightnessReadBackTravelsUnchanged_data()
+{
+    QTest::addColumn<int>("value");
+    for (int v : {9445, 9446, 8500, 1, 0, 10000, 9999, 0xffff})
+        QTest::newRow(qPrintable(QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')))) << v;
+    // A sweep across the range; many of these labels would read back one lower.
+    for (int v = 37; v <= 0xffff; v += 1361)
+        QTest::newRow(qPrintable(QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')))) << v;
+}
+
+// Read from the cards, saved, loaded and sent: the same register value all the way, and again
+// on a second trip.
+void tst_RcfgFile::brightnessReadBackTravelsUnchanged()
+{
+    QFETCH(int, value);
+    auto hex = [](int v) { return QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')); };
+    int onCard = value;
+    for (int trip = 0; trip < 2; ++trip) {
+        CardConfigModel read = savedModel(0);
+        QVERIFY(ReadBackDispatcher::dispatch(read, QStringLiteral("5800"), hex(onCard)).changed);
+        QCOMPARE(read.basic.brightness, ClockMath::brightnessLabel(value));
+        const QString path = m_dir.filePath(QStringLiteral("brightness-%1-%2.rcfg").arg(hex(value)).arg(trip));
+        QVERIFY(RcfgFile::save(read, path));
+        QSettings ini(path, QSettings::IniFormat);
+        QCOMPARE(ClockMath::brightnessToValue(ini.value(QStringLiteral("Performance/labelBrightness")).toString()), value);
+        CardConfigModel loaded;
+        QVERIFY(RcfgFile::load(path, loaded).ok);
+        CardConfigModel expected = read;
+        // A label that parses back to its value is all the file needs to keep.
+        if (ClockMath::brightnessToValue(read.basic.brightness) == value)
+            expected.basic.brightnessRegister = -1;
+        QCOMPARE(loaded, expected);
+        const QStringList frames = BasicBatch::build(loaded).frames;
+        QVERIFY(frames.contains(QLatin1String(RegisterMap::kBrightness) + hex(value)));
+        onCard = loaded.basic.brightnessValue();
+    }
+    QCOMPARE(onCard, value);
 }
 
 void tst_RcfgFile::divisionCoefficientRange_data()
@@ -264,6 +369,8 @@ void tst_RcfgFile::badFileLeavesModel_data()
     QTest::newRow("doubling not a boolean") << "Performance/ChkOpenGCLKDouble" << QVariant("yes");
     QTest::newRow("chip beyond the list") << "ModuleConfig/comboBox_moduleChip" << QVariant(8);
     QTest::newRow("scan 35") << "Performance/scan" << QVariant(35);
+    QTest::newRow("scan 41") << "Performance/scan" << QVariant(41);
+    QTest::newRow("scan 0") << "Performance/scan" << QVariant(0);
     QTest::newRow("brightness text") << "Performance/labelBrightness" << QVariant("bright");
     QTest::newRow("register not hex") << "MBI5353/RedReg2" << QVariant("XYZ1");
 }

@@ -2,11 +2,13 @@
 #include <QtWidgets>
 
 #include "cardconfig/BasicBatch.h"
+#include "cardconfig/ClockMath.h"
 #include "cardconfig/ParamChoices.h"
 #include "cardconfig/ProductList.h"
 #include "cardconfig/ProductRecord.h"
 #include "cardconfig/RcfgFile.h"
 #include "cardconfig/RefreshCalculator.h"
+#include "cardconfig/RegisterMap.h"
 #include "cardconfig/TransferBatches.h"
 #include "cardconfig/CardConfigControls.h"
 #include "cardconfig/XSPPZForm.h"
@@ -35,6 +37,10 @@ private slots:
     void saveThenLoadRestoresEveryControl();
     void badFileLeavesThePage_data();
     void badFileLeavesThePage();
+    void shortIcndListLoadsTheRest();
+    void scanOfFilesFromElsewhere_data();
+    void scanOfFilesFromElsewhere();
+    void readBrightnessIsSentUntilRecalculated();
     void readBackFollowsTheChip_data();
     void readBackFollowsTheChip();
     void productRecordReadBack();
@@ -197,15 +203,20 @@ void tst_XSPPZForm::buttonsSendTheCoreFrames_data()
 {
     QTest::addColumn<PROD_TYPE>("product");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("engineBusy");
     QTest::addColumn<bool>("marksTransfer");
     for (PROD_TYPE p : {PROD_TYPE_HDMI, PROD_TYPE_BNC}) {
         const QByteArray tag = p == PROD_TYPE_HDMI ? "HDMI " : "BNC ";
-        QTest::newRow(QByteArray(tag + "send").constData()) << p << "pushButton" << true;
-        QTest::newRow(QByteArray(tag + "module").constData()) << p << "pushButton_ModuleConfig" << true;
-        QTest::newRow(QByteArray(tag + "single").constData()) << p << "pushButton_SetSinglePar" << false;
+        QTest::newRow(QByteArray(tag + "send").constData()) << p << "pushButton" << false << true;
+        QTest::newRow(QByteArray(tag + "module").constData()) << p << "pushButton_ModuleConfig" << false << true;
+        QTest::newRow(QByteArray(tag + "single").constData()) << p << "pushButton_SetSinglePar" << false << false;
     }
-    QTest::newRow("solidify") << PROD_TYPE_HDMI << "Btn_Save" << true;
-    QTest::newRow("init") << PROD_TYPE_HDMI << "BtnReceiveCardInit" << false;
+    QTest::newRow("solidify") << PROD_TYPE_HDMI << "Btn_Save" << false << true;
+    QTest::newRow("init") << PROD_TYPE_HDMI << "BtnReceiveCardInit" << false << false;
+    // The engine drops these lists; the one it is sending keeps its own state.
+    QTest::newRow("send while a list runs") << PROD_TYPE_HDMI << "pushButton" << true << false;
+    QTest::newRow("module while a list runs") << PROD_TYPE_BNC << "pushButton_ModuleConfig" << true << false;
+    QTest::newRow("solidify while a list runs") << PROD_TYPE_HDMI << "Btn_Save" << true << false;
 }
 
 // The page's frames are the core builders' frames for the values the user entered.
@@ -213,11 +224,13 @@ void tst_XSPPZForm::buttonsSendTheCoreFrames()
 {
     QFETCH(PROD_TYPE, product);
     QFETCH(QString, button);
+    QFETCH(bool, engineBusy);
     QFETCH(bool, marksTransfer);
     XSPPZForm page;
     RecordingDialogs dialogs;
     page.setDialogs(&dialogs);
     page.SetProdType(product);
+    page.setListBusyCheck([engineBusy] { return engineBusy; });
 
     CardConfigModel expected;
     expected.productType = product;
@@ -261,6 +274,9 @@ void tst_XSPPZForm::buttonsSendTheCoreFrames()
         page.SlotListFinished();
         QCOMPARE(transfer.count(), 2);
         QCOMPARE(transfer.last().at(0).toBool(), false);
+    } else {
+        page.SlotListFinished();
+        QCOMPARE(transfer.count(), 0);
     }
 }
 
@@ -379,8 +395,7 @@ void tst_XSPPZForm::badFileLeavesThePage_data()
     QTest::newRow("GCLK not offered") << "Performance/comboBoxGCLKFreq" << QVariant("99.9") << "配置文件错误！";
     QTest::newRow("blanking not a number") << "Performance/spinBoxTDead" << QVariant("x") << "配置文件错误！";
     QTest::newRow("chip out of range") << "ModuleConfig/comboBox_moduleChip" << QVariant(9) << "配置文件错误！";
-    QTest::newRow("ICND2065 list of 46") << "ICND2065/RedRegGroupList" << QVariant(registerList(46, "0000"))
-                                         << "配置文件错误！";
+    QTest::newRow("scan 36") << "Performance/scan" << QVariant(36) << "配置文件错误！";
 }
 
 void tst_XSPPZForm::badFileLeavesThePage()
@@ -410,6 +425,98 @@ void tst_XSPPZForm::badFileLeavesThePage()
     QVERIFY2(dialogs.texts().first().contains(message), qPrintable(dialogs.texts().first()));
     QCOMPARE(PageRig::controlValues(&page), before);
     QCOMPARE(page.model(), modelBefore);
+}
+
+// The registers stay as they were, with the warning; every other control takes the file.
+void tst_XSPPZForm::shortIcndListLoadsTheRest()
+{
+    const QString path = m_dir.filePath(QStringLiteral("icnd-short.rcfg"));
+    const CardConfigModel file = configured(PROD_TYPE_HDMI, true);
+    QVERIFY(RcfgFile::save(file, path));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        ini.setValue(QStringLiteral("ICND2065/RedRegGroupList"), registerList(46, "0000"));
+    }
+    CardFileChooser chooser;
+    chooser.open = [path](QWidget *, const QString &, const QString &) { return path; };
+    RecordingDialogs dialogs;
+    XSPPZForm page;
+    page.setDialogs(&dialogs);
+    page.setFileChooser(chooser);
+    const DriverRegisters registersBefore = page.model().registers;
+    click(page, "BtnLoadFromFile");
+    QCOMPARE(dialogs.boxes().size(), 1);
+    QVERIFY2(dialogs.texts().first().startsWith(QStringLiteral("配置文件错误！")), qPrintable(dialogs.texts().first()));
+    QCOMPARE(page.model().registers, registersBefore);
+    QCOMPARE(page.model().icnd, file.icnd);
+    QCOMPARE(text(page, "comboBox_moduleChip_2"), QStringLiteral("ICND2065"));
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget_Para")->currentIndex(), CardConfigControls::kStackIcnd2065);
+}
+
+void tst_XSPPZForm::scanOfFilesFromElsewhere_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("33") << 33 << "40扫";
+    QTest::newRow("34") << 34 << "48扫";
+    QTest::newRow("40") << 40 << "40扫";
+    QTest::newRow("48") << 48 << "48扫";
+}
+
+void tst_XSPPZForm::scanOfFilesFromElsewhere()
+{
+    QFETCH(int, value);
+    QFETCH(QString, shown);
+    const QString path = m_dir.filePath(QStringLiteral("scan-%1.rcfg").arg(value));
+    QVERIFY(RcfgFile::save(configured(PROD_TYPE_HDMI, false), path));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        ini.setValue(QStringLiteral("Performance/scan"), value);
+    }
+    CardFileChooser chooser;
+    chooser.open = [path](QWidget *, const QString &, const QString &) { return path; };
+    RecordingDialogs dialogs;
+    XSPPZForm page;
+    page.setDialogs(&dialogs);
+    page.setFileChooser(chooser);
+    click(page, "BtnLoadFromFile");
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(text(page, "comboBox_scan_2"), shown);
+}
+
+// A value read from the cards goes out again as read, until a change recomputes the label.
+void tst_XSPPZForm::readBrightnessIsSentUntilRecalculated()
+{
+    XSPPZForm page;
+    RecordingDialogs dialogs;
+    page.setDialogs(&dialogs);
+    click(page, "BtnReadFromRecvCard");
+    page.SlotListFinished();
+    page.SlotDisplayPara(QStringLiteral("0300"), QStringLiteral("02"));
+    page.SlotDisplayPara(QStringLiteral("5800"), QStringLiteral("24e5"));
+    page.SlotListFinished();
+    page.SlotProtectTimer();
+    QCOMPARE(text(page, "labelBrightness"), QStringLiteral("94.45%"));
+    const QString read = QLatin1String(RegisterMap::kBrightness) + QStringLiteral("24e5");
+
+    QSignalSpy send(&page, &XSPPZForm::Send);
+    click(page, "pushButton");
+    QVERIFY(sent(send).contains(read));
+    // A control that leaves the figures alone keeps it too.
+    setControl(page, "spinBoxNewLine", "9");
+    send.clear();
+    click(page, "pushButton");
+    QVERIFY(sent(send).contains(read));
+
+    setControl(page, "comboBoxGCLKFreq", "25.0");
+    const QString label = text(page, "labelBrightness");
+    send.clear();
+    click(page, "pushButton");
+    QVERIFY(!sent(send).contains(read));
+    QVERIFY(sent(send).contains(RegisterMap::frame(RegisterMap::kBrightness, ClockMath::brightnessToValue(label), 2)));
+    QCOMPARE(dialogs.texts(), QStringList());
 }
 
 void tst_XSPPZForm::readBackFollowsTheChip_data()

@@ -7,6 +7,7 @@
 #include "cardconfig/CardConfigControls.h"
 #include "cardconfig/ParamChoices.h"
 #include "cardconfig/RefreshCalculator.h"
+#include "cardconfig/TransferBatches.h"
 #include "cardconfig/XSPPZForm.h"
 #include "engine/CommandEngine.h"
 #include "support/PageRig.h"
@@ -18,6 +19,7 @@ constexpr int kTimeoutMs = 20000;
 // The page wired to the engine the way the window does it.
 void wire(XSPPZForm &page, CommandEngine &engine)
 {
+    page.setListBusyCheck([&engine] { return engine.isBusy(); });
     QObject::connect(&page, &XSPPZForm::Send, &engine, &CommandEngine::SendCommand);
     QObject::connect(&engine, &CommandEngine::DisplayPara, &page, &XSPPZForm::SlotDisplayPara);
     QObject::connect(&engine, &CommandEngine::ProdPar, &page, &XSPPZForm::SlotProdPar);
@@ -49,6 +51,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void sendThenReadBackIntoAFreshPage_data();
     void sendThenReadBackIntoAFreshPage();
+    void pressingSendWhileAListRunsLeavesThatList();
 };
 
 void tst_XSPPZFormEndToEnd::sendThenReadBackIntoAFreshPage_data()
@@ -99,9 +102,9 @@ void tst_XSPPZFormEndToEnd::sendThenReadBackIntoAFreshPage()
     m.basic.moduleChip2 = 2;
     m.basic.scan2 = ParamChoices::kScan2Lines40;
     RefreshCalculator::apply(m);
-    // The cards keep the efficiency in hundredths of a percent, truncated; a value that
-    // survives the trip is chosen so the comparison shows the page, not that rounding.
-    m.basic.brightness = QStringLiteral("85.00%");
+    // Sent as 9445, whose own label "94.45%" would parse to 9444: the reader must send what
+    // it read.
+    m.basic.brightness = QStringLiteral("94.46%");
     if (icnd) {
         m.basic.moduleChip2 = ParamChoices::kChip2Icnd2065;
         m.icnd.dclkFreq = QStringLiteral("5.0");
@@ -138,8 +141,9 @@ void tst_XSPPZFormEndToEnd::sendThenReadBackIntoAFreshPage()
 
     QStringList names{"comboBoxRefreshFreq", "comboBoxRefreshRate", "comboBoxDCLKFreq", "comboBoxSingleLineGCLKCnt",
                       "comboBoxGCLKFreq", "comboBoxDCLKPhase", "comboBoxDCLKDutyRation", "spinBoxTDead",
-                      "ChkOpenGCLKDouble", "spinBoxNewLine", "comboBoxGrayLevels", "labelBrightness",
-                      "spinBoxAfterGlow"};
+                      "ChkOpenGCLKDouble", "spinBoxNewLine", "comboBoxGrayLevels", "spinBoxAfterGlow"};
+    if (!icnd)
+        QCOMPARE(PageRig::text(reader, "labelBrightness"), QStringLiteral("94.45%"));
     if (type == PROD_TYPE_HDMI)
         names << "comboBox_moduleChip_2" << "comboBox_scan_2" << "spinBox_ConnectICAmount";
     if (icnd) {
@@ -153,6 +157,51 @@ void tst_XSPPZFormEndToEnd::sendThenReadBackIntoAFreshPage()
     }
     QCOMPARE(pick(PageRig::controlValues(&reader), names), pick(PageRig::controlValues(&sender), names));
     QCOMPARE(BasicBatch::build(reader.model()).frames, BasicBatch::build(sender.model()).frames);
+}
+
+// Another sender's solidify list is running when the user presses "发送到板卡": the engine
+// drops the page's list, and the running list's 4101 must not be taken for the page's
+// solidify step.
+void tst_XSPPZFormEndToEnd::pressingSendWhileAListRunsLeavesThatList()
+{
+    SimChain::Config config;
+    config.boards = 1;
+    SimLink link(config);
+    QVERIFY(link.open(QStringLiteral("sim")));
+    CommandEngine engine;
+    ScriptedPrompter prompter;
+    engine.setPrompter(&prompter);
+    engine.setSerialLink(&link);
+    engine.setTimeScale(0.01);
+    engine.context().productType = PROD_TYPE_HDMI;
+    engine.context().boardSelection = 1; // answered frames, so 4101 waits for its reply
+    engine.context().connectedBoardCount = 1;
+    engine.setSystemConnected(true);
+    RecordingDialogs dialogs;
+    XSPPZForm page;
+    page.setDialogs(&dialogs);
+    wire(page, engine);
+
+    QSignalSpy finished(&engine, &CommandEngine::listFinished);
+    QSignalSpy marked(&engine, &CommandEngine::solidifyMarked);
+    QSignalSpy sent(&engine, &CommandEngine::frameSent);
+    engine.SendCommand(TransferBatches::solidifyBatch());
+    QVERIFY(engine.isBusy());
+    page.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+    QVERIFY(!engine.context().configSending);
+    QVERIFY(finished.wait(kTimeoutMs));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(sent.count(), TransferBatches::solidifyBatch().size());
+    QCOMPARE(marked.count(), 0);
+    QVERIFY(!engine.context().configSending);
+    QCOMPARE(prompter.texts(), QStringList());
+
+    // With nothing running the same button marks the transfer as before.
+    page.findChild<QPushButton *>(QStringLiteral("Btn_Save"))->click();
+    QVERIFY(engine.context().configSending);
+    QVERIFY(finished.wait(kTimeoutMs));
+    QCOMPARE(marked.count(), 2); // both 4101 frames
+    QVERIFY(!engine.context().configSending);
 }
 
 QTEST_MAIN(tst_XSPPZFormEndToEnd)

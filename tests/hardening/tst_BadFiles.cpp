@@ -112,6 +112,8 @@ private slots:
     void fixtures();
     void generic_data();
     void generic();
+    void partlyLoaded_data();
+    void partlyLoaded();
 
 private:
     QString m_data;
@@ -238,6 +240,29 @@ void tst_BadFiles::generic()
     QVERIFY2(!o.accepted, "accepted");
     QVERIFY2(!o.message.trimmed().isEmpty(), "refused without a message");
     QVERIFY(o.stateKept);
+}
+
+void tst_BadFiles::partlyLoaded_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir dir(m_data + QStringLiteral("/rcfg-partial"));
+    for (const QFileInfo &f : dir.entryInfoList(QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(f.fileName())) << f.filePath();
+}
+
+// Configuration files whose driver registers are unusable: the rest loads, the registers stay
+// as they were, and the user is told.
+void tst_BadFiles::partlyLoaded()
+{
+    QFETCH(QString, path);
+    const CardConfigModel before = configuredModel();
+    CardConfigModel model = before;
+    const RcfgFile::LoadResult r = RcfgFile::load(path, model);
+    QVERIFY(r.ok);
+    QCOMPARE(r.messages.size(), 1);
+    QVERIFY2(r.messages.first().text.startsWith(RcfgFile::fileErrorText()), qPrintable(r.messages.first().text));
+    QCOMPARE(model.registers, before.registers);
+    QVERIFY(model != before);
 }
 
 QTEST_GUILESS_MAIN(tst_BadFiles)

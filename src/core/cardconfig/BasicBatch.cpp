@@ -88,7 +88,7 @@ BatchResult build(const CardConfigModel &model)
     else
         r.add(RegisterMap::kGrayLevels, gray, 1, QStringLiteral("灰度级数"));
     r.add(RegisterMap::kDutyRatio, textInt(b.dutyRatio), 1, QStringLiteral("DCLK占空比"));
-    r.add(RegisterMap::kBrightness, ClockMath::brightnessToValue(b.brightness), 2, QStringLiteral("亮度有效率"));
+    r.add(RegisterMap::kBrightness, b.brightnessValue(), 2, QStringLiteral("亮度有效率"));
     r.add(RegisterMap::kAfterGlow, b.afterGlow, 1, QStringLiteral("余晖控制结束时刻"));
     if (model.isHdmi()) {
         r.add(RegisterMap::kModuleChip, b.moduleChip2, 1, QStringLiteral("模组芯片"));

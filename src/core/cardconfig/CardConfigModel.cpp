@@ -1,5 +1,6 @@
 #include "CardConfigModel.h"
 
+#include "ClockMath.h"
 #include "ParamChoices.h"
 
 bool ModuleParams::operator==(const ModuleParams &o) const
@@ -16,9 +17,15 @@ bool BasicParams::operator==(const BasicParams &o) const
         && singleLineGclkCnt == o.singleLineGclkCnt && gclkFreq == o.gclkFreq && dclkPhase == o.dclkPhase
         && dutyRatio == o.dutyRatio && tDead == o.tDead && gclkDouble == o.gclkDouble && newLine == o.newLine
         && afterGlow == o.afterGlow && grayLevels == o.grayLevels && brightness == o.brightness
+        && brightnessRegister == o.brightnessRegister
         && connectIcAmount == o.connectIcAmount && moduleChip2 == o.moduleChip2 && scan2 == o.scan2
         && sourceFrameRateHdmi == o.sourceFrameRateHdmi && sourceFrameRateBnc == o.sourceFrameRateBnc
         && darkFieldTime == o.darkFieldTime && deadTime == o.deadTime;
+}
+
+int BasicParams::brightnessValue() const
+{
+    return brightnessRegister >= 0 ? brightnessRegister : ClockMath::brightnessToValue(brightness);
 }
 
 bool Icnd2065Params::operator==(const Icnd2065Params &o) const
@@ -35,7 +42,7 @@ bool CardConfigModel::isIcnd2065() const
     return basic.moduleChip2 == ParamChoices::kChip2Icnd2065;
 }
 
-int CardConfigModel::scanCount() const
+int CardConfigModel::scanLines() const
 {
     return ParamChoices::scanLinesOfScan2(basic.scan2);
 }

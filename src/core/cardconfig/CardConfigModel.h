@@ -44,6 +44,10 @@ struct BasicParams
     int afterGlow = 0;                            // spinBoxAfterGlow
     QString grayLevels = QStringLiteral("14");    // comboBoxGrayLevels
     QString brightness = QStringLiteral("94.46%"); // labelBrightness
+    // The register value behind the label when it came from the cards or a file, -1 while the
+    // label is computed. Kept until the next recalculation: the two-decimal label cannot
+    // always be parsed back to it, so sending the label again would step it down.
+    int brightnessRegister = -1;
     int connectIcAmount = 16;                     // spinBox_ConnectICAmount
     int moduleChip2 = 0;                          // comboBox_moduleChip_2 (extended list)
     int scan2 = 15;                               // comboBox_scan_2 (extended list)
@@ -53,6 +57,8 @@ struct BasicParams
     QString darkFieldTime;                        // label_DarkFieldTime
     QString deadTime;                             // LblDeadTime
 
+    // What the brightness-efficiency frame carries: the kept register value, else the label's.
+    int brightnessValue() const;
     bool operator==(const BasicParams &o) const;
 };
 
@@ -102,8 +108,9 @@ struct CardConfigModel
     bool isHdmi() const { return productType == PROD_TYPE_HDMI; }
     bool isBnc() const { return productType == PROD_TYPE_BNC; }
     bool isIcnd2065() const;
-    // The page's current scan count: the line count of comboBox_scan_2 (40 and 48 included).
-    int scanCount() const;
+    // Scan lines of comboBox_scan_2 for the refresh calculation: 40 and 48 for "40扫" and
+    // "48扫", although their frames and files carry 33 and 34 (list position + 1).
+    int scanLines() const;
     const ProductTexts &productTexts() const { return isBnc() ? productBnc : productHdmi; }
     ProductTexts &productTexts() { return isBnc() ? productBnc : productHdmi; }
 

@@ -19,6 +19,12 @@ int half(int ticks)
     return ticks % 2 ? roundHalfUp(ticks * 0.5) : ticks / 2;
 }
 
+// A register value in hundredths of a percent, as a decimal text ("94.45").
+QString hundredths(int value)
+{
+    return QString::number(value / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(value % 100, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 int frequencyToKHz(const QString &mhzText)
@@ -43,6 +49,19 @@ int brightnessToValue(const QString &label)
     if (!ok || percent < 0.0 || percent * 100.0 >= 65536.0)
         return -1;
     return int(percent * 100.0);
+}
+
+QString brightnessLabel(int value)
+{
+    return hundredths(value) + QLatin1Char('%');
+}
+
+QString brightnessFileText(int value)
+{
+    const QString label = brightnessLabel(value);
+    if (brightnessToValue(label) == value)
+        return label;
+    return hundredths(value) + QStringLiteral("1%");
 }
 
 int roundHalfUp(double x)

@@ -13,6 +13,12 @@ int frequencyToKHz(const QString &mhzText);
 // The brightness-efficiency label ("94.46%") as percent x 100 the same way, truncated (9445).
 // -1 when invalid.
 int brightnessToValue(const QString &label);
+// The label shown for a register value read from the cards: percent with two decimals.
+QString brightnessLabel(int value);
+// A label text that brightnessToValue turns back into exactly this value. The two-decimal
+// label does not always (9445 shows as "94.45%", which parses to 9444); a third decimal of 1
+// then lifts it clear of the truncation ("94.451%").
+QString brightnessFileText(int value);
 // x + 0.5 truncated toward zero, for the positive values of the tick formulas.
 int roundHalfUp(double x);
 

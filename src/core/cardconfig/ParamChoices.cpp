@@ -152,13 +152,15 @@ int scanLinesOfScan2(int position)
     return position + 1;
 }
 
-int scan2PositionOfLines(int lines)
+int scan2PositionOfFileValue(int value)
 {
-    if (lines == 40)
+    if (value == 40)
         return kScan2Lines40;
-    if (lines == 48)
+    if (value == 48)
         return kScan2Lines48;
-    return lines - 1;
+    if (value >= 1 && value <= scans2().size())
+        return value - 1;
+    return -1;
 }
 
 // One phase step per tick of the 500 MHz clock base within one DCLK period (T ticks), the

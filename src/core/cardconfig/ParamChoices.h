@@ -29,9 +29,11 @@ const QStringList &icndPhases();        // comboBoxDCLKPhase_ICND2065
 const QStringList &parTypes();          // comboBox_ParType
 const QStringList &sourceFrameRatesBnc(); // comboBoxSCrefresh
 
-// Scan lines of an extended-list position (40 and 48 for the last two), and back.
+// Scan lines of an extended-list position (40 and 48 for the last two).
 int scanLinesOfScan2(int position);
-int scan2PositionOfLines(int lines);
+// The extended-list position of a file's Performance/scan: list position + 1 (33 and 34 for
+// "40扫" and "48扫"), and 40 and 48, which earlier files of ours carried. -1 for any other.
+int scan2PositionOfFileValue(int value);
 
 // Highest DCLK phase offered for a DCLK frequency text, -1 for a text not in the list.
 int maxDclkPhase(const QString &dclkText);

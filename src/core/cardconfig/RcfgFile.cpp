@@ -123,10 +123,13 @@ QList<RcfgFile::Entry> RcfgFile::entries(const CardConfigModel &model)
         perf("comboBoxDCLKFreq", b.dclkFreq);
         perf("comboBoxDCLKPhase", b.dclkPhase);
         perf("spinBoxNewLine", b.newLine);
-        perf("labelBrightness", b.brightness);
+        // A value read from the cards is written so that it parses back to itself.
+        perf("labelBrightness", b.brightnessRegister >= 0 ? ClockMath::brightnessFileText(b.brightnessRegister)
+                                                         : b.brightness);
     }
     if (model.isHdmi()) {
-        perf("scan", model.scanCount());
+        // List position + 1, as the scan frame carries it: 33 and 34 for "40扫" and "48扫".
+        perf("scan", model.basic.scan2 + 1);
         perf("spinBox_ConnectICAmount", model.basic.connectIcAmount);
         out << Entry{QStringLiteral("ModuleConfig/comboBox_moduleChip"), model.basic.moduleChip2};
         for (int i = 0; i < kProductFieldCount; ++i)

@@ -76,15 +76,27 @@ bool RcfgReader::readFrequency(const QString &key, QString &field)
     return true;
 }
 
-bool RcfgReader::readBrightness(const QString &key, QString &field)
+bool RcfgReader::readBrightness(const QString &key, QString &label, int *registerValue)
 {
     if (!has(key))
         return true;
     const QString v = m_ini.value(key).toString();
+    const int value = ClockMath::brightnessToValue(v);
     // " %" is what the label shows while there is no scan count.
-    if (ClockMath::brightnessToValue(v) < 0 && !QString(v).remove(QLatin1Char('%')).trimmed().isEmpty())
+    if (value < 0 && !QString(v).remove(QLatin1Char('%')).trimmed().isEmpty())
         return fail(key + QStringLiteral(" = ") + v);
-    field = v;
+    label = v;
+    if (registerValue) {
+        *registerValue = -1;
+        // More than two decimals: a register value written to parse back to itself; it is
+        // shown as the cards' label and sent as it stands.
+        const QString number = QString(v).remove(QLatin1Char('%')).trimmed();
+        const int point = number.indexOf(QLatin1Char('.'));
+        if (value >= 0 && point >= 0 && number.size() - point - 1 > 2) {
+            *registerValue = value;
+            label = ClockMath::brightnessLabel(value);
+        }
+    }
     return true;
 }
 
@@ -109,11 +121,16 @@ bool RcfgReader::readRegisters(const QString &group, const QStringList &keys, QS
 bool RcfgReader::readIcndList(const QString &key, QStringList &field)
 {
     const QStringList list = m_ini.value(key).toStringList();
+    QString problem;
     if (list.size() < DriverRegisters::kIcnd2065Groups)
-        return fail(QStringLiteral("%1: %2/%3").arg(key).arg(list.size()).arg(DriverRegisters::kIcnd2065Groups));
-    for (const QString &v : list)
-        if (!DriverRegisters::isRegisterText(v))
-            return fail(key + QStringLiteral(": ") + v);
+        problem = QStringLiteral("%1: %2/%3").arg(key).arg(list.size()).arg(DriverRegisters::kIcnd2065Groups);
+    for (int i = 0; problem.isEmpty() && i < list.size(); ++i)
+        if (!DriverRegisters::isRegisterText(list.at(i)))
+            problem = key + QStringLiteral(": ") + list.at(i);
+    if (!problem.isEmpty()) {
+        m_messages << CardMessage{CardMessageText::warningTitle(), RcfgFile::fileErrorText() + QLatin1Char('\n') + problem};
+        return false;
+    }
     field = list;
     return true;
 }
@@ -146,7 +163,7 @@ bool RcfgReader::readBasic()
         return false;
     b.dclkPhase = QString::number(phase);
     return readInt(p + QStringLiteral("spinBoxNewLine"), 0, 255, b.newLine)
-           && readBrightness(p + QStringLiteral("labelBrightness"), b.brightness);
+           && readBrightness(p + QStringLiteral("labelBrightness"), b.brightness, &b.brightnessRegister);
 }
 
 bool RcfgReader::readIcnd()
@@ -161,7 +178,7 @@ bool RcfgReader::readIcnd()
     if (!ok)
         return fail(p + QStringLiteral("comboBoxRefreshFreq = ") + refresh);
     c.refreshFreq = refresh;
-    if (!readBrightness(p + QStringLiteral("labelBrightness"), c.brightness)
+    if (!readBrightness(p + QStringLiteral("labelBrightness"), c.brightness, nullptr)
         || !readChoice(p + QStringLiteral("comboBoxGrayLevels"), ParamChoices::grayLevels(), c.grayLevels)
         || !readFrequency(p + QStringLiteral("comboBoxDCLKFreq"), c.dclkFreq)
         || !readChoice(p + QStringLiteral("comboBoxDCLKPhase"), ParamChoices::icndPhases(), c.dclkPhase)
@@ -202,11 +219,19 @@ bool RcfgReader::readDriverGroup()
                && readInt(QStringLiteral("LowGrayComp/LowGrayComp2"), 0, 65535, r.lowGrayCompB);
     case 5:
         return readRegisters(QStringLiteral("MBI5359"), mbi5359Keys(), r.mbi5359);
-    case ParamChoices::kChip2Icnd2065:
-        // A short list would leave registers of the chip unset: the whole file is refused.
-        return readIcndList(QStringLiteral("ICND2065/RedRegGroupList"), r.icndRed)
-               && readIcndList(QStringLiteral("ICND2065/GreenRegGroupList"), r.icndGreen)
-               && readIcndList(QStringLiteral("ICND2065/BlueRegGroupList"), r.icndBlue);
+    case ParamChoices::kChip2Icnd2065: {
+        // A list that is short or holds a bad entry: the registers keep what the chip had,
+        // all three together so the colours stay matched; the rest of the file loads.
+        QStringList red, green, blue;
+        if (readIcndList(QStringLiteral("ICND2065/RedRegGroupList"), red)
+            && readIcndList(QStringLiteral("ICND2065/GreenRegGroupList"), green)
+            && readIcndList(QStringLiteral("ICND2065/BlueRegGroupList"), blue)) {
+            r.icndRed = red;
+            r.icndGreen = green;
+            r.icndBlue = blue;
+        }
+        return true;
+    }
     default:
         return true;
     }
@@ -232,12 +257,13 @@ bool RcfgReader::read()
                  m_model.basic.moduleChip2))
         return false;
     if (has(QStringLiteral("Performance/scan"))) {
-        int lines = 0;
-        if (!readInt(QStringLiteral("Performance/scan"), 1, 48, lines))
+        int value = 0;
+        if (!readInt(QStringLiteral("Performance/scan"), 1, 48, value))
             return false;
-        if (lines > ParamChoices::scans().size() && lines != 40 && lines != 48)
-            return fail(QStringLiteral("Performance/scan = %1").arg(lines));
-        m_model.basic.scan2 = ParamChoices::scan2PositionOfLines(lines);
+        const int position = ParamChoices::scan2PositionOfFileValue(value);
+        if (position < 0)
+            return fail(QStringLiteral("Performance/scan = %1").arg(value));
+        m_model.basic.scan2 = position;
     }
     if (!readInt(QStringLiteral("Performance/spinBox_ConnectICAmount"), 0, 65535, m_model.basic.connectIcAmount))
         return false;

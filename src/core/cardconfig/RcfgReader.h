@@ -31,10 +31,13 @@ private:
     bool readChoice(const QString &key, const QStringList &choices, QString &field);
     bool readText(const QString &key, QString &field);
     bool readRegisters(const QString &group, const QStringList &keys, QStringList &field);
+    // False, with the warning, for a list short of the chip's register count or with a bad entry.
     bool readIcndList(const QString &key, QStringList &field);
     // Any frequency the cards take: the ICND2065 page is not limited to the basic list.
     bool readFrequency(const QString &key, QString &field);
-    bool readBrightness(const QString &key, QString &field);
+    // The label; registerValue (when given) gets the value a label of more than two decimals
+    // carries, else -1.
+    bool readBrightness(const QString &key, QString &label, int *registerValue);
     bool readBasic();
     bool readIcnd();
     bool readDriverGroup();

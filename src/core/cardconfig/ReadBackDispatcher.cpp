@@ -172,7 +172,16 @@ ReadBackDispatcher::Outcome ReadBackDispatcher::dispatch(CardConfigModel &model,
         r.setChoice(onIcnd ? icnd.dutyRatio : b.dutyRatio,
                     ParamChoices::dutyRatios().contains(number) ? number : QString(), c, data);
     } else if (c == QLatin1String("5800")) {
-        r.set(onIcnd ? icnd.brightness : b.brightness, QString::number(r.value / 100.0, 'f', 2) + QStringLiteral("%"));
+        const int value = int(r.value);
+        if (r.value > 0xffff) {
+            r.invalid(c, data); // two bytes on the card
+        } else if (onIcnd) {
+            r.set(icnd.brightness, ClockMath::brightnessLabel(value));
+        } else {
+            // The label may not parse back to the value; the value itself is what goes out again.
+            r.set(b.brightness, ClockMath::brightnessLabel(value));
+            r.set(b.brightnessRegister, value);
+        }
     } else if (c == QLatin1String("5600")) {
         r.set(b.afterGlow, int(r.value));
     } else if (c == QLatin1String("8300")) {

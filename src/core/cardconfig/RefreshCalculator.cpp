@@ -15,7 +15,7 @@ RefreshCalculator::Inputs RefreshCalculator::inputsFrom(const CardConfigModel &m
     in.tDead = model.basic.tDead;
     // The 40- and 48-scan entries count their real lines, not their list position + 1.
     if (model.isHdmi()) {
-        in.scanLines = model.scanCount();
+        in.scanLines = model.scanLines();
         in.frameRate = model.basic.sourceFrameRateHdmi.toInt();
     } else if (model.isBnc()) {
         in.scanLines = ParamChoices::scanLinesOfScan2(model.module.scan);
@@ -85,6 +85,7 @@ RefreshCalculator::Result RefreshCalculator::apply(CardConfigModel &model)
         b.grayLevels = r.grayDepthText;
     b.deadTime = r.deadTimeText;
     b.brightness = r.brightnessText;
+    b.brightnessRegister = -1;
     b.darkFieldTime = r.darkFieldText;
     if (r.valid) {
         // lineEdit_RefreshRate and lineEdit_GrayLevel follow the combos.

@@ -237,6 +237,7 @@ void XSPPZForm::SlotUpdateRefreshFreq()
                         << "rowScanTime:" << r.rowScanTime << "greyFields:" << r.grayFields << "视觉刷新率:"
                         << r.refreshRate << "灰度等级计算值：" << r.grayValue << "灰度等级:" << r.grayDepth
                         << "亮度有效率:" << r.brightness << "黑场时间:" << r.darkFieldTime;
+    m_model = m; // the label is computed now: a brightness value read earlier no longer holds
     m_controls->fromModel(m);
 }
 
@@ -246,6 +247,7 @@ void XSPPZForm::onRefreshMultiplier(int position)
         return;
     CardConfigModel m = model();
     const int reg = RefreshCalculator::applyRefreshMultiplier(m, position);
+    m_model = m;
     m_controls->fromModel(m);
     emit ResetMBIReg();
     if (reg >= 0)
@@ -291,8 +293,12 @@ void XSPPZForm::sendConfiguration(const QStringList &frames, int step)
 {
     if (frames.isEmpty())
         return;
-    m_sending = true;
-    emit transferStateChanged(true, false, step);
+    // The engine drops a list handed in while another runs; the running list must not take
+    // on this page's transfer state (its 4101 would count as this page's solidify step).
+    if (!(m_listBusy && m_listBusy())) {
+        m_sending = true;
+        emit transferStateChanged(true, false, step);
+    }
     emit Send(frames);
 }
 

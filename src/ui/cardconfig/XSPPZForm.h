@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "CardFileChooser.h"
 #include "cardconfig/CardConfigModel.h"
@@ -31,6 +32,9 @@ public:
     // Message boxes go through here (tests script them); nullptr restores the real boxes.
     void setDialogs(Dialogs *dialogs);
     void setFileChooser(const CardFileChooser &chooser) { m_chooser = chooser; }
+    // Whether the engine is sending a list now; a configuration handed in meanwhile is
+    // dropped by it and must not set the transfer state.
+    void setListBusyCheck(std::function<bool()> busy) { m_listBusy = std::move(busy); }
 
     // What the controls show, with the product type and driver registers the page keeps.
     CardConfigModel model() const;
@@ -116,6 +120,7 @@ private:
     QLabel *m_status = nullptr;
     Dialogs *m_dialogs = nullptr;
     CardFileChooser m_chooser;
+    std::function<bool()> m_listBusy;
     // Product type and driver registers: the fields no control of this page holds.
     CardConfigModel m_model;
     ReadBackSequence m_sequence;
