@@ -504,6 +504,14 @@ CRC error, sending failed!</translation>
         <source>正在发送指令，请勿进行其他操作!</source>
         <translation>Sending command, please do not perform other operations!</translation>
     </message>
+    <message>
+        <source>正在检测系统，指令将在检测结束后发送</source>
+        <translation>Detecting the system: the commands go out when detection ends</translation>
+    </message>
+    <message>
+        <source>板卡拒绝了升级开始指令，升级已中止。</source>
+        <translation>The cards refused the upgrade start command; the upgrade was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>CommandViewPage</name>
@@ -878,6 +886,14 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <source>板卡刷新率回读值为无效值，请检查！</source>
         <translation>The card refresh rate read back is invalid, please check!</translation>
     </message>
+    <message>
+        <source>已拒绝来自 %1 的控制器连接：已有控制器连接。</source>
+        <translation>Refused a controller connection from %1: a controller is already connected.</translation>
+    </message>
+    <message>
+        <source>已拒绝来自 %1 的控制器连接：设备主机为 %2（ServerCfg.ini 的 Server/IPAddress）。</source>
+        <translation>Refused a controller connection from %1: the device host is %2 (Server/IPAddress in ServerCfg.ini).</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarDialog</name>
@@ -1173,6 +1189,10 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <source>通信状态</source>
         <translation>Communication state</translation>
     </message>
+    <message>
+        <source>网络未连接</source>
+        <translation>Network not connected</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeDialogBase</name>
@@ -1317,6 +1337,18 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>连接系统失败，自动重新连接。。。</source>
         <translation>Failed to connect the system, reconnecting automatically...</translation>
+    </message>
+    <message>
+        <source>硬件升级失败！请重新打开串口。</source>
+        <translation>Hardware upgrade failed! Please reopen the serial port.</translation>
+    </message>
+    <message>
+        <source>ACK:0x%1 共%2条</source>
+        <translation>ACK:0x%1 ×%2</translation>
+    </message>
+    <message>
+        <source>程序升级失败！板卡拒绝了%1条指令（%2），首条为第%3条指令（指令编码:%4）。</source>
+        <translation>Upgrade failed! The cards refused %1 commands (%2); the first was command %3 (code %4).</translation>
     </message>
 </context>
 <context>
