@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "StatusBarDialog.h"
 #include "common/Dialogs.h"
+#include "support/RecordingDialogs.h"
 #include "common/PtyDevice.h"
 #include "engine/CommandEngine.h"
 #include "detect/HardwareInfoPage.h"
@@ -22,22 +23,6 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
-namespace {
-class RecordingDialogs : public Dialogs
-{
-public:
-    QStringList *texts;
-    explicit RecordingDialogs(QStringList *t) : texts(t) {}
-    void warning(QWidget *, const QString &, const QString &x) override { texts->append(x); }
-    void critical(QWidget *, const QString &, const QString &x) override { texts->append(x); }
-    void information(QWidget *, const QString &, const QString &x) override { texts->append(x); }
-    bool question(QWidget *, const QString &, const QString &x) override
-    {
-        texts->append(x);
-        return false;
-    }
-};
-} // namespace
 
 // The window with its real links: server start-up, the device host file, and a controller
 // found on a pseudo-terminal, counted into the board selection.

@@ -4,6 +4,7 @@
 #include "SimLink.h"
 #include "StatusBarDialog.h"
 #include "common/Dialogs.h"
+#include "support/RecordingDialogs.h"
 #include "detect/SystemDetector.h"
 #include "engine/CommandEngine.h"
 #include "maker/MenuBar.h"
@@ -13,22 +14,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-namespace {
-class RecordingDialogs : public Dialogs
-{
-public:
-    QStringList *texts;
-    explicit RecordingDialogs(QStringList *t) : texts(t) {}
-    void warning(QWidget *, const QString &, const QString &x) override { texts->append(x); }
-    void critical(QWidget *, const QString &, const QString &x) override { texts->append(x); }
-    void information(QWidget *, const QString &, const QString &x) override { texts->append(x); }
-    bool question(QWidget *, const QString &, const QString &x) override
-    {
-        texts->append(x);
-        return false;
-    }
-};
-} // namespace
 
 // The window's status strip: the product type choice and what follows it, the board selection
 // the engine stamps, and the sending card's figures. No links are started; where frames must
