@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "screen/ComplexScreen.h"
 #include "screen/ScreenFrames.h"
 #include "screen/StandardScreen.h"
 
@@ -34,6 +35,7 @@ private slots:
     void readList();
     void refused_data();
     void refused();
+    void complexOrderAndGaps();
 };
 
 void tst_ScreenFrames::layoutOfSelection()
@@ -247,6 +249,44 @@ void tst_ScreenFrames::refused()
     const QStringList frames = hdmi ? ScreenFrames::hdmi(layout, &error) : ScreenFrames::bnc(layout, &error);
     QVERIFY(frames.isEmpty());
     QVERIFY2(error.contains(named), qPrintable(error));
+}
+
+void tst_ScreenFrames::complexOrderAndGaps()
+{
+    const auto card = [](int port, int number, int x) {
+        ScreenCard c;
+        c.port = port;
+        c.number = number;
+        c.x = x;
+        c.width = 64;
+        c.height = 64;
+        return c;
+    };
+    const QVector<ScreenCard> rows{card(2, 2, 200), card(1, 1, 0), card(2, 1, 100)};
+    QString error;
+    const ScreenLayout l = ComplexScreen::layout(rows, &error);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(l.cards.size(), 3);
+    QCOMPARE(l.cardsOn(2).at(0).x, qint64(100));
+    QCOMPARE(l.cardsOn(2).at(1).x, qint64(200));
+    const QStringList frames = ScreenFrames::bnc(l, &error);
+    QCOMPARE(frames.size(), 8);
+    // port 2's X table: 100 then 200
+    QCOMPARE(frames.at(4), QStringLiteral("55aa001d01feff020100000100000000000400" "6400c800"));
+
+    const QVector<QVector<ScreenCard>> broken{{card(1, 1, 0), card(1, 3, 0)},
+                                              {card(3, 2, 0)},
+                                              {card(4, 1, 0), card(4, 1, 64)}};
+    for (const QVector<ScreenCard> &b : broken) {
+        QVERIFY(ComplexScreen::layout(b, &error).cards.isEmpty());
+        QCOMPARE(error, QStringLiteral("复杂显示屏连接配置接收卡编号不连续！"));
+    }
+    QVERIFY(ComplexScreen::layout({card(5, 1, 0)}, &error).cards.isEmpty());
+    QVERIFY2(error.contains(QLatin1String("5")), qPrintable(error));
+
+    QVERIFY(ComplexScreen::contains(rows, card(2, 1, 999)));
+    QVERIFY(!ComplexScreen::contains(rows, card(2, 1, 999), 2)); // editing that very row
+    QVERIFY(!ComplexScreen::contains(rows, card(3, 1, 0)));
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenFrames)
