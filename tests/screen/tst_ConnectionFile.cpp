@@ -78,6 +78,12 @@ void tst_ConnectionFile::saveThenLoadRestoresEveryOutput()
     QCOMPARE(ini.value(QStringLiteral("StdScreen/CoordYList")).toStringList(),
              (QStringList{QStringLiteral("168"), QStringLiteral("40"), QStringLiteral("168")}));
     QCOMPARE(ini.value(QStringLiteral("StdScreen/HideLine")).toString(), QStringLiteral("true"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    QVERIFY(text.startsWith("[StdScreen]\nCoordX=1920\nCoordY=40\nRecCardColumns=4\nRecCardRows=3\nHideLine=true\n"
+                            "RecCardWidth=128\nRecCardHeight=64\nCoordXList=2304, 1920, 2048\nCoordYList=168, 40, 168\n"));
+    QVERIFY(text.contains("\nBNC2CoordXList=2176, 2176\nBNC2CoordYList=104, 40\nBNC2StartNum=10\n"));
 
     // An empty layout survives too.
     StandardScreen empty = s;
@@ -87,6 +93,12 @@ void tst_ConnectionFile::saveThenLoadRestoresEveryOutput()
     QVERIFY2(ConnectionFile::load(path, &c, &error), qPrintable(error));
     QVERIFY(c.cells.isEmpty());
     QVERIFY(c.screen.cells[2].isEmpty());
+
+    // A file that cannot be written says so; the one in place stays.
+    QVERIFY(!ConnectionFile::save(s, s.cells[0], m_dir.path(), &error));
+    QVERIFY2(error.contains(m_dir.path()), qPrintable(error));
+    QVERIFY(ConnectionFile::load(path, &c, &error));
+    QVERIFY(c.cells.isEmpty());
 }
 
 void tst_ConnectionFile::fileWithoutOurKeys()

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryFile>
 
 #include "ScreenLimits.h"
 
@@ -128,44 +127,37 @@ QString ConnectionFile::unwritableText(const QString &path)
 
 bool ConnectionFile::save(const StandardScreen &s, const QVector<QPoint> &cells, const QString &path, QString *error)
 {
-    const auto fail = [&](const QString &detail) {
-        if (error)
-            *error = detail.isEmpty() ? unwritableText(path) : unwritableText(path) + QStringLiteral("：") + detail;
-        return false;
+    // Written as text rather than through QSettings, which sorts the keys: the common keys come
+    // first, in their usual order, and ours after them. Every value is digits, so none needs
+    // the INI quoting; an empty list is written as QSettings writes it.
+    QByteArray text = "[StdScreen]\n";
+    const auto line = [&text](const QString &k, const QString &value) {
+        text += k.mid(kGroup.size()).toUtf8() + '=' + value.toUtf8() + '\n';
     };
-    // Written whole into a temporary file, then put in place in one step.
-    QTemporaryFile temp;
-    if (!temp.open())
-        return fail(temp.errorString());
-    temp.close();
-    {
-        QSettings ini(temp.fileName(), QSettings::IniFormat);
-        ini.setIniCodec("UTF-8");
-        ini.setValue(key("CoordX"), QString::number(s.startX));
-        ini.setValue(key("CoordY"), QString::number(s.startY));
-        ini.setValue(key("RecCardColumns"), QString::number(s.columns));
-        ini.setValue(key("RecCardRows"), QString::number(s.rows));
-        ini.setValue(key("HideLine"), s.hideLine ? QStringLiteral("true") : QStringLiteral("false"));
-        ini.setValue(key("RecCardWidth"), QString::number(s.cardWidth));
-        ini.setValue(key("RecCardHeight"), QString::number(s.cardHeight));
-        ini.setValue(key("CoordXList"), numbers(cells, s, true));
-        ini.setValue(key("CoordYList"), numbers(cells, s, false));
-        ini.setValue(key("HDMIStartNum"), QString::number(s.startNumbers[0]));
-        for (int port = 1; port <= 4; ++port) {
-            ini.setValue(portKey(port, "CoordXList"), numbers(s.cells[size_t(port)], s, true));
-            ini.setValue(portKey(port, "CoordYList"), numbers(s.cells[size_t(port)], s, false));
-            ini.setValue(portKey(port, "StartNum"), QString::number(s.startNumbers[size_t(port)]));
-        }
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            return fail(QString());
+    const auto listLine = [&line](const QString &k, const QStringList &values) {
+        line(k, values.isEmpty() ? QStringLiteral("@Invalid()") : values.join(QStringLiteral(", ")));
+    };
+    line(key("CoordX"), QString::number(s.startX));
+    line(key("CoordY"), QString::number(s.startY));
+    line(key("RecCardColumns"), QString::number(s.columns));
+    line(key("RecCardRows"), QString::number(s.rows));
+    line(key("HideLine"), s.hideLine ? QStringLiteral("true") : QStringLiteral("false"));
+    line(key("RecCardWidth"), QString::number(s.cardWidth));
+    line(key("RecCardHeight"), QString::number(s.cardHeight));
+    listLine(key("CoordXList"), numbers(cells, s, true));
+    listLine(key("CoordYList"), numbers(cells, s, false));
+    line(key("HDMIStartNum"), QString::number(s.startNumbers[0]));
+    for (int port = 1; port <= 4; ++port) {
+        listLine(portKey(port, "CoordXList"), numbers(s.cells[size_t(port)], s, true));
+        listLine(portKey(port, "CoordYList"), numbers(s.cells[size_t(port)], s, false));
+        line(portKey(port, "StartNum"), QString::number(s.startNumbers[size_t(port)]));
     }
-    QFile written(temp.fileName());
-    if (!written.open(QIODevice::ReadOnly))
-        return fail(written.errorString());
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(written.readAll()) < 0 || !out.commit())
-        return fail(out.errorString());
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+        if (error)
+            *error = unwritableText(path) + QStringLiteral("：") + out.errorString();
+        return false;
+    }
     return true;
 }
 
