@@ -2,6 +2,7 @@
 
 #include "screen/ComplexScreen.h"
 #include "screen/ScreenFrames.h"
+#include "screen/ScreenSummary.h"
 #include "screen/StandardScreen.h"
 
 namespace {
@@ -36,6 +37,7 @@ private slots:
     void refused_data();
     void refused();
     void complexOrderAndGaps();
+    void summary();
 };
 
 void tst_ScreenFrames::layoutOfSelection()
@@ -287,6 +289,28 @@ void tst_ScreenFrames::complexOrderAndGaps()
     QVERIFY(ComplexScreen::contains(rows, card(2, 1, 999)));
     QVERIFY(!ComplexScreen::contains(rows, card(2, 1, 999), 2)); // editing that very row
     QVERIFY(!ComplexScreen::contains(rows, card(3, 1, 0)));
+}
+
+void tst_ScreenFrames::summary()
+{
+    SimpleScreen simple;
+    simple.startX = 11;
+    simple.cardHeight = 13;
+    simple.cardWidth = 14;
+    simple.level = SimpleScreen::Level::Advanced;
+    simple.ports[3] = {21, 22};
+    simple.areas[3] = {31, 32, 7, 2};
+    simple.arrangement = 2;
+    StandardScreen standard = grid();
+    standard.hideLine = true;
+    standard.sendingCard = 3;
+    const QVector<int> s = ScreenSummary::build(4, ScreenKind::Complex, simple, standard, true);
+    QCOMPARE(s.size(), ScreenSummary::kSize);
+    QCOMPARE(s.mid(0, 3), (QVector<int>{4, 2, 11}));
+    QCOMPARE(s.mid(7, 5), (QVector<int>{13, 14, 1, 1, 0})); // height before width, sending card, level, pattern
+    QCOMPARE(s.mid(18, 2), (QVector<int>{21, 22}));
+    QCOMPARE(s.mid(32, 5), (QVector<int>{31, 32, 7, 2, 2}));
+    QCOMPARE(s.mid(37, 11), (QVector<int>{1920, 0, 0, 4, 3, 128, 256, 1, 0, 3, 1}));
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenFrames)

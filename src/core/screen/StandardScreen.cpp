@@ -46,6 +46,7 @@ QPoint StandardScreen::cellAt(qint64 x, qint64 y) const
 bool StandardScreen::operator==(const StandardScreen &o) const
 {
     return startX == o.startX && startY == o.startY && columns == o.columns && rows == o.rows
-        && cardWidth == o.cardWidth && cardHeight == o.cardHeight && hideLine == o.hideLine
+        && cardWidth == o.cardWidth && cardHeight == o.cardHeight && hideLine == o.hideLine && virtualMode == o.virtualMode
+        && siteBlank == o.siteBlank
         && sendingCard == o.sendingCard && cells == o.cells && startNumbers == o.startNumbers;
 }

@@ -19,6 +19,8 @@ struct StandardScreen
     qint64 cardWidth = 0;
     qint64 cardHeight = 0;
     bool hideLine = false;
+    bool virtualMode = false;
+    bool siteBlank = false; // leave position blank
     int sendingCard = 1;
     std::array<QVector<QPoint>, kOutputs> cells; // QPoint(column, row), both from 0
     std::array<int, kOutputs> startNumbers{{1, 1, 1, 1, 1}};
