@@ -189,8 +189,9 @@ void tst_ScreenFrames::readList()
 
     QVERIFY(ScreenFrames::readList(0, &error).isEmpty());
     QCOMPARE(error, QStringLiteral("请先重新连接系统获取板卡数量再进行程序升级!"));
-    QVERIFY(ScreenFrames::readList(256, &error).isEmpty());
-    QVERIFY2(error.contains(QLatin1String("256")), qPrintable(error));
+    QVERIFY(ScreenFrames::readList(255, &error).isEmpty()); // card 255 would be read at FF, every card
+    QVERIFY2(error.contains(QLatin1String("255")), qPrintable(error));
+    QCOMPARE(ScreenFrames::readList(254, &error).last(), QStringLiteral("55aa003301fefe000100000000000000000200"));
 }
 
 void tst_ScreenFrames::refused_data()
@@ -225,9 +226,12 @@ void tst_ScreenFrames::refused_data()
     rows.rows = 300;
     QTest::newRow("300 rows") << rows << true << "300";
     StandardScreen number = s;
-    number.startNumbers[0] = 255;
-    number.cells[0] << QPoint(1, 0);
-    QTest::newRow("card number 256") << number << true << "256";
+    number.startNumbers[1] = 255;
+    number.cells[1] << QPoint(1, 0);
+    QTest::newRow("BNC card number 256") << number << false << "256";
+    StandardScreen broadcast = s;
+    broadcast.startNumbers[0] = 255; // its destination would be FF, every card
+    QTest::newRow("HDMI card number 255") << broadcast << true << "255";
     StandardScreen zero = s;
     zero.startNumbers[1] = 0;
     QTest::newRow("card number 0") << zero << false << "0";

@@ -58,12 +58,14 @@ QStringList ScreenFrames::bnc(const ScreenLayout &layout, QString *error)
         error->clear();
     QVector<ScreenCard> perPort[4];
     for (const ScreenCard &c : layout.cards) {
+        if (c.port == ScreenCard::kHdmiPort)
+            continue; // the HDMI list's cards, sent by hdmi()
         if (!ScreenLimits::inRange(c.port, 1, 4, tr("BNC口"), error))
             return {};
         perPort[c.port - 1] << c;
     }
     for (const QVector<ScreenCard> &cards : perPort) {
-        if (!ScreenLimits::cards(cards, error))
+        if (!ScreenLimits::cards(cards, ScreenLimits::kMaxByte, error))
             return {};
     }
     QStringList frames;
@@ -125,7 +127,7 @@ QStringList ScreenFrames::hdmi(const ScreenLayout &layout, QString *error)
             *error = noHdmiRecordText();
         return {};
     }
-    if (!checkHdmiScreen(layout, error) || !ScreenLimits::cards(cards, error))
+    if (!checkHdmiScreen(layout, error) || !ScreenLimits::cards(cards, ScreenLimits::kMaxHdmiCard, error))
         return {};
     QStringList frames;
     const auto wide = [&frames](const char *code, const QString &data, const char *title) {
@@ -187,7 +189,7 @@ QStringList ScreenFrames::readList(int count, QString *error)
             *error = noCardCountText();
         return {};
     }
-    if (!ScreenLimits::inRange(count, 1, ScreenLimits::kMaxByte, ScreenLimits::cardCountName(), error))
+    if (!ScreenLimits::inRange(count, 1, ScreenLimits::kMaxHdmiCard, ScreenLimits::cardCountName(), error))
         return {};
     QStringList frames;
     for (const char *code : {"1701", "1801", "2801", "2701"})

@@ -21,12 +21,12 @@ bool ScreenLimits::pattern(qint64 value, QString *error)
     return inRange(value, 0, CablingPattern::kCount - 1, patternName(), error);
 }
 
-bool ScreenLimits::cards(const QVector<ScreenCard> &cards, QString *error)
+bool ScreenLimits::cards(const QVector<ScreenCard> &cards, qint64 maxNumber, QString *error)
 {
-    if (!inRange(cards.size(), 0, kMaxByte, cardCountName(), error))
+    if (!inRange(cards.size(), 0, maxNumber, cardCountName(), error))
         return false;
     for (const ScreenCard &c : cards) {
-        if (!inRange(c.number, 1, kMaxByte, cardNumberName(), error))
+        if (!inRange(c.number, 1, maxNumber, cardNumberName(), error))
             return false;
         if (!pixel(c.x, ofCard(c.number, startXName()), error) || !pixel(c.y, ofCard(c.number, startYName()), error)
             || !pixel(c.width, ofCard(c.number, widthName()), error)

@@ -13,13 +13,16 @@ class ScreenLimits
 public:
     static constexpr qint64 kMaxPixel = 0xFFFF; // 16-bit coordinates, widths, heights
     static constexpr qint64 kMaxByte = 0xFF;    // columns, rows, card numbers, cards per output
+    // An HDMI card is addressed by its number, and FF addresses every card: card 255 would
+    // hand its rectangle to the whole wall.
+    static constexpr qint64 kMaxHdmiCard = 0xFE;
 
     static bool inRange(qint64 value, qint64 lo, qint64 hi, const QString &what, QString *error);
     static bool pixel(qint64 value, const QString &what, QString *error) { return inRange(value, 0, kMaxPixel, what, error); }
     static bool gridSize(qint64 value, const QString &what, QString *error) { return inRange(value, 0, kMaxByte, what, error); }
     static bool pattern(qint64 value, QString *error);
-    // Count, numbers and rectangles of one output's cards.
-    static bool cards(const QVector<ScreenCard> &cards, QString *error);
+    // Count, numbers (1..maxNumber) and rectangles of one output's cards.
+    static bool cards(const QVector<ScreenCard> &cards, qint64 maxNumber, QString *error);
 
     static QString outOfRangeText(const QString &what, qint64 value, qint64 lo, qint64 hi);
     static QString startXName() { return tr("起始X"); }
