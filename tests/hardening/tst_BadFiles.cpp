@@ -9,6 +9,7 @@
 #include "cardconfig/ProductList.h"
 #include "cardconfig/RcfgFile.h"
 #include "maker/DeviceHostFile.h"
+#include "screen/ConnectionFile.h"
 #include "support/EffectiveUser.h"
 #include "upgrade/FirmwareFile.h"
 
@@ -71,6 +72,17 @@ Outcome loadFirmware(const QString &path)
     return {ok, error, !ok && bytes.isEmpty()};
 }
 
+Outcome loadConnectionFile(const QString &path)
+{
+    ConnectionFile::Content before;
+    before.screen.columns = 7;
+    before.cells = {QPoint(1, 2)};
+    ConnectionFile::Content content = before;
+    QString error;
+    const bool ok = ConnectionFile::load(path, &content, &error);
+    return {ok, error, content.screen == before.screen && content.cells == before.cells};
+}
+
 Outcome detectFactoryType(const QString &path)
 {
     const FactoryFileType::Kind kind = FactoryFileType::detect(path);
@@ -93,6 +105,7 @@ QList<LoaderInfo> loaders()
         {QStringLiteral("ProductCfg"), QStringLiteral("ProductCfg.ini"), QStringLiteral("ProductCfg"), loadProductCfg},
         {QStringLiteral("ServerCfg"), QStringLiteral("ServerCfg.ini"), QStringLiteral("ServerCfg"), loadServerCfg},
         {QStringLiteral("firmware"), QStringLiteral("program.bin"), QString(), loadFirmware},
+        {QStringLiteral("StdScreen"), QStringLiteral("screen.ini"), QStringLiteral("StdScreen"), loadConnectionFile},
         {QStringLiteral("factory ini"), QStringLiteral("para.ini"), QString(), detectFactoryType},
     };
 }
