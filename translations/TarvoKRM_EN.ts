@@ -117,6 +117,41 @@
     </message>
 </context>
 <context>
+    <name>CablingPattern</name>
+    <message>
+        <source>左上角入,水平串线</source>
+        <translation>Enter top left, horizontal cabling</translation>
+    </message>
+    <message>
+        <source>左下角入,水平串线</source>
+        <translation>Enter bottom left, horizontal cabling</translation>
+    </message>
+    <message>
+        <source>右上角入,水平串线</source>
+        <translation>Enter top right, horizontal cabling</translation>
+    </message>
+    <message>
+        <source>右下角入,水平串线</source>
+        <translation>Enter bottom right, horizontal cabling</translation>
+    </message>
+    <message>
+        <source>左上角入,垂直串线</source>
+        <translation>Enter top left, vertical cabling</translation>
+    </message>
+    <message>
+        <source>左下角入,垂直串线</source>
+        <translation>Enter bottom left, vertical cabling</translation>
+    </message>
+    <message>
+        <source>右上角入,垂直串线</source>
+        <translation>Enter top right, vertical cabling</translation>
+    </message>
+    <message>
+        <source>右下角入,垂直串线</source>
+        <translation>Enter bottom right, vertical cabling</translation>
+    </message>
+</context>
+<context>
     <name>CardConfigControls</name>
     <message>
         <source>模组参数</source>
@@ -518,6 +553,56 @@ CRC error, sending failed!</translation>
     <message>
         <source>清空</source>
         <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>ComplexScreen</name>
+    <message>
+        <source>BNC口</source>
+        <translation>BNC port</translation>
+    </message>
+    <message>
+        <source>复杂显示屏连接配置接收卡编号不连续！</source>
+        <translation>The receiving card numbers of the complex screen connection are not consecutive!</translation>
+    </message>
+    <message>
+        <source>该接收卡已存在！
+
+</source>
+        <translation>This receiving card already exists!
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionFile</name>
+    <message>
+        <source>连接配置文件中 %1 的值“%2”不是数字！</source>
+        <translation>In the connection file the value "%2" of %1 is not a number!</translation>
+    </message>
+    <message>
+        <source>连接配置文件缺少 %1！</source>
+        <translation>The connection file lacks %1!</translation>
+    </message>
+    <message>
+        <source>连接配置文件中 %1 与 %2 的个数不同！</source>
+        <translation>In the connection file %1 and %2 have different numbers of entries!</translation>
+    </message>
+    <message>
+        <source>连接配置文件中 %1 的第%2个单元格（%3, %4）不在屏体范围内！</source>
+        <translation>In the connection file cell %2 of %1 (%3, %4) lies outside the screen!</translation>
+    </message>
+    <message>
+        <source>无法读取文件%1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>无法写入文件%1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>显示屏连接配置文件(*.ini)</source>
+        <translation>Screen connection files (*.ini)</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1097,87 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
 </context>
 <context>
+    <name>ScreenFrames</name>
+    <message>
+        <source>切割配置数据长度 %1 不是 %2 的倍数！</source>
+        <translation>The cutting data length %1 is not a multiple of %2!</translation>
+    </message>
+    <message>
+        <source>BNC口</source>
+        <translation>BNC port</translation>
+    </message>
+    <message>
+        <source>屏体连接配置数据有误！</source>
+        <translation>The screen connection data are wrong!</translation>
+    </message>
+    <message>
+        <source>请先重新连接系统获取板卡数量再进行程序升级!</source>
+        <translation>Please reconnect the system to obtain the board count before upgrading!</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenLimits</name>
+    <message>
+        <source>%1 %2 超出范围（%3～%4）！</source>
+        <translation>%1 %2 is out of range (%3 to %4)!</translation>
+    </message>
+    <message>
+        <source>起始X</source>
+        <translation>Start X</translation>
+    </message>
+    <message>
+        <source>起始Y</source>
+        <translation>Start Y</translation>
+    </message>
+    <message>
+        <source>板卡宽度</source>
+        <translation>Card width</translation>
+    </message>
+    <message>
+        <source>板卡高度</source>
+        <translation>Card height</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>板卡数量</source>
+        <translation>Card count</translation>
+    </message>
+    <message>
+        <source>接收卡编号</source>
+        <translation>Receiving card number</translation>
+    </message>
+    <message>
+        <source>串线方式</source>
+        <translation>Cabling pattern</translation>
+    </message>
+    <message>
+        <source>接收卡%1的%2</source>
+        <translation>%2 of receiving card %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReadBack</name>
+    <message>
+        <source>读取屏体类型数据超出范围！</source>
+        <translation>The screen type read back is out of range!</translation>
+    </message>
+    <message>
+        <source>读取普通串线方式值超出范围！</source>
+        <translation>The cabling pattern read back is out of range!</translation>
+    </message>
+    <message>
+        <source>读回的接收卡%1位置无效！</source>
+        <translation>The position read back for receiving card %1 is invalid!</translation>
+    </message>
+</context>
+<context>
     <name>SerialLink</name>
     <message>
         <source>%1: permission denied (on Linux, add the user to the dialout group), or the port is held by another program</source>
@@ -1090,6 +1256,17 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>关闭串口</source>
         <translation>Close port</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleScreen</name>
+    <message>
+        <source>区域排列方式</source>
+        <translation>Area arrangement</translation>
+    </message>
+    <message>
+        <source>BNC口</source>
+        <translation>BNC port</translation>
     </message>
 </context>
 <context>
