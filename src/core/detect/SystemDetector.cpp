@@ -139,6 +139,8 @@ void SystemDetector::probeSystem(bool network, std::function<void(bool)> done)
 {
     if (network)
         m_netProbe.start(1, std::move(done));
+    else if (m_networkMode)
+        QTimer::singleShot(0, this, [done] { done(false); }); // the serial ports are not ours now
     else
         serialDetect(1, std::move(done));
 }
