@@ -91,6 +91,9 @@ private slots:
     void gridAndSizeChanges();
     void linesFollowTheShownOutputs();
     void layoutCarriesTheNumbers();
+    void fromLayout();
+    void fromLayoutRefuses_data();
+    void fromLayoutRefuses();
     void fileRoundTrip();
     void fileWithoutOurKeysReplaysAsClicked();
 };
@@ -277,6 +280,59 @@ void tst_ConnectionGrid::layoutCarriesTheNumbers()
     again.setHdmiMode(false);
     again.setCurrentPort(2);
     QCOMPARE(cellsText(again.rightClick(QPoint(0, 0)).released), QStringLiteral("0.0"));
+}
+
+void tst_ConnectionGrid::fromLayout()
+{
+    ConnectionGrid g = grid();
+    g.setSendingCard(2);
+    run(g, "H S7 L3.2 L0.0 N P2 S10 L1.0 P1 L0.0 P2 L1.1 P4 L3.2");
+    for (const bool hdmi : {true, false}) {
+        ConnectionGrid back;
+        QString error;
+        QVERIFY2(ConnectionGrid::fromLayout(g.layout(hdmi), &back, &error), qPrintable(error));
+        QCOMPARE(back.layout(hdmi), g.layout(hdmi));
+        QCOMPARE(back.layout(!hdmi).cards.size(), 0);
+    }
+}
+
+void tst_ConnectionGrid::fromLayoutRefuses_data()
+{
+    QTest::addColumn<int>("card");   // index of the card spoilt
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("beside the grid") << 1 << "column";
+    QTest::newRow("a rectangle not of its cell") << 1 << "x";
+    QTest::newRow("a gap in the numbers") << 2 << "number";
+    QTest::newRow("two cards on one cell") << 2 << "cell";
+    QTest::newRow("a port beyond 4") << 0 << "port";
+}
+
+void tst_ConnectionGrid::fromLayoutRefuses()
+{
+    QFETCH(int, card);
+    QFETCH(QString, how);
+    ConnectionGrid g = grid();
+    run(g, "N P3 L0.0 L1.0 L2.0");
+    ScreenLayout l = g.layout(false);
+    ScreenCard &c = l.cards[card];
+    if (how == QLatin1String("column"))
+        c.column = 4;
+    else if (how == QLatin1String("x"))
+        c.x += 1;
+    else if (how == QLatin1String("number"))
+        c.number = 4;
+    else if (how == QLatin1String("cell")) {
+        c.column = l.cards[0].column;
+        c.x = l.cards[0].x;
+    }
+    else
+        c.port = 5;
+    ConnectionGrid untouched = grid();
+    QString error;
+    QVERIFY(!ConnectionGrid::fromLayout(l, &untouched, &error));
+    QCOMPARE(error, ConnectionGrid::notOnGridText(l.cards[card].number));
+    QCOMPARE(untouched.screen(), grid().screen());
 }
 
 void tst_ConnectionGrid::fileRoundTrip()

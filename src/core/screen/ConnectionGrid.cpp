@@ -32,6 +32,44 @@ ConnectionGrid::ConnectionGrid(const StandardScreen &screen) : m_screen(screen)
     }
 }
 
+bool ConnectionGrid::fromLayout(const ScreenLayout &layout, ConnectionGrid *out, QString *error)
+{
+    ConnectionGrid g;
+    StandardScreen &s = g.m_screen;
+    s.startX = layout.startX;
+    s.startY = layout.startY;
+    s.columns = layout.columns;
+    s.rows = layout.rows;
+    s.cardWidth = layout.cardWidth;
+    s.cardHeight = layout.cardHeight;
+    s.hideLine = layout.hideLine;
+    if (!layout.cards.isEmpty())
+        s.sendingCard = layout.cards.first().sendingCard;
+    for (const ScreenCard &c : layout.cards) {
+        const QPoint cell(c.column, c.row);
+        const bool placed = c.port >= kHdmi && c.port < StandardScreen::kOutputs && g.onGrid(cell)
+            && c.sendingCard == s.sendingCard && c.x == s.startX + qint64(c.column) * s.cardWidth
+            && c.y == s.startY + qint64(c.row) * s.cardHeight && c.width == s.cardWidth && c.height == s.cardHeight;
+        if (!placed) {
+            if (error)
+                *error = notOnGridText(c.number);
+            return false;
+        }
+        if (g.list(c.port).isEmpty())
+            s.startNumbers[size_t(c.port)] = c.number;
+        const QString refused = c.number == s.startNumbers[size_t(c.port)] + g.list(c.port).size()
+            ? g.assign(cell, c.port)
+            : notOnGridText(c.number);
+        if (!refused.isEmpty()) {
+            if (error)
+                *error = refused == alreadyAssignedText() ? notOnGridText(c.number) : refused;
+            return false;
+        }
+    }
+    *out = g;
+    return true;
+}
+
 void ConnectionGrid::setCurrentPort(int port)
 {
     m_port = std::clamp(port, 1, 4);

@@ -48,6 +48,11 @@ public:
     // is not part of it: HDMI first, then the ports one after the other.
     explicit ConnectionGrid(const StandardScreen &screen);
 
+    // A layout of grid cards (as layout() gives, or read back) on a grid of its size. Refused
+    // with a message naming the card when one has no cell on the grid, shares a cell, or its
+    // number does not follow the one before on its output; `out` is then untouched.
+    static bool fromLayout(const ScreenLayout &layout, ConnectionGrid *out, QString *error);
+
     const StandardScreen &screen() const { return m_screen; }
     ScreenLayout layout(bool hdmi) const { return m_screen.layout(hdmi); }
     const QVector<Click> &clicks() const { return m_clicks; }
@@ -91,6 +96,7 @@ public:
 
     static QString tooManyCardsText() { return tr("选择箱体的数量不可超过实际连接的箱体数量"); }
     static QString alreadyAssignedText() { return tr("该单元格已被选中，请先撤销！"); }
+    static QString notOnGridText(int number) { return tr("板卡%1的位置或编号无法在连接表格中表示！").arg(number); }
     static QString changeStartNumberText() { return tr("修改起始编号"); }
     static QString clearCurrentPortText() { return tr("清除当前端口"); }
 
