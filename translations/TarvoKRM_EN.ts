@@ -606,6 +606,29 @@ CRC error, sending failed!</translation>
     </message>
 </context>
 <context>
+    <name>ConnectionGrid</name>
+    <message>
+        <source>选择箱体的数量不可超过实际连接的箱体数量</source>
+        <translation>The number of selected cabinets cannot exceed the number of connected cabinets</translation>
+    </message>
+    <message>
+        <source>该单元格已被选中，请先撤销！</source>
+        <translation>This cell is already selected; take it back first!</translation>
+    </message>
+    <message>
+        <source>板卡%1的位置或编号无法在连接表格中表示！</source>
+        <translation>The position or number of card %1 cannot be shown in the connection table!</translation>
+    </message>
+    <message>
+        <source>修改起始编号</source>
+        <translation>Modify start number</translation>
+    </message>
+    <message>
+        <source>清除当前端口</source>
+        <translation>Clear current port</translation>
+    </message>
+</context>
+<context>
     <name>DemoSimulator</name>
     <message>
         <source>找不到模拟器程序：%1</source>
@@ -1031,6 +1054,29 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>此功能尚未包含在当前版本中。</source>
         <translation>This function is not included in this version yet.</translation>
+    </message>
+</context>
+<context>
+    <name>PortStyle</name>
+    <message>
+        <source>板卡：%1
+宽度：%2
+高度：%3</source>
+        <translation>Card: %1
+Width: %2
+Height: %3</translation>
+    </message>
+    <message>
+        <source>发送卡：%1
+BNC口：%2
+接收卡：%3
+宽度：%4
+高度：%5</source>
+        <translation>Sending card: %1
+BNC port: %2
+Receiving card: %3
+Width: %4
+Height: %5</translation>
     </message>
 </context>
 <context>
