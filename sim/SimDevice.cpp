@@ -3,10 +3,28 @@
 #include "SimRequest.h"
 #include "SimStatus.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString kCorrectionRow = QStringLiteral("3302");
 const QString kVersionRecord = QStringLiteral("0303");
+
+// Screen-connection frames address the receiving cards with 01 00 00 whatever their number:
+// the board byte picks the card (HDMI) or the output byte the port (BNC tables).
+bool isScreenConnectCode(const QString &code)
+{
+    static const QStringList kCodes = {
+        QStringLiteral("0001"), QStringLiteral("0101"), QStringLiteral("0201"), QStringLiteral("0401"),
+        QStringLiteral("0501"), QStringLiteral("0601"), QStringLiteral("0701"), QStringLiteral("0a01"),
+        QStringLiteral("1701"), QStringLiteral("1801"), QStringLiteral("2201"), QStringLiteral("2301"),
+        QStringLiteral("2401"), QStringLiteral("2701"), QStringLiteral("2801"), QStringLiteral("3201"),
+        QStringLiteral("3301"), QStringLiteral("3801"), QStringLiteral("3901"), QStringLiteral("1d01"),
+        QStringLiteral("1e01"), QStringLiteral("1f01"), QStringLiteral("2001")};
+    return kCodes.contains(code);
+}
+
+const QByteArray kScreenReceiver = QByteArray::fromHex("010000");
 
 int imageSlot(FirmwareReceiver::Kind kind, FirmwareReceiver::Card card)
 {
@@ -86,7 +104,8 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
     const bool sendingCardUpgrade = upgrade && r.reserved1 == 0;
     if (!r.toBoardItself() && !sendingCardUpgrade) {
         const quint32 receiver = (uchar(r.receiver.at(0)) << 16) | (uchar(r.receiver.at(1)) << 8) | uchar(r.receiver.at(2));
-        const bool noCard = r.toAllReceivers() ? m_receivers == 0 : receiver > quint32(m_receivers);
+        const bool screenFrame = isScreenConnectCode(r.code) && r.receiver == kScreenReceiver;
+        const bool noCard = r.toAllReceivers() || screenFrame ? m_receivers == 0 : receiver > quint32(m_receivers);
         if (noCard) {
             // The sending card answers for a receiving card that does not exist.
             a.status = SimStatus::kNextLevelTimeOut;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class CliContext;
@@ -22,4 +23,7 @@ struct CliCommand
     int minArgs = 0;
     int maxArgs = -1; // -1: no limit
     std::function<int(CliContext &)> run;
+    // Options of the command that share a global option's name (screen's --port 1..4): after
+    // the command name they belong to the command, before it to the global options.
+    QStringList ownOptions = {};
 };

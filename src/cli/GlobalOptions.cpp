@@ -127,9 +127,11 @@ int GlobalOptions::prodType() const
     return -1;
 }
 
-ParsedCommandLine ParsedCommandLine::parse(const QStringList &args)
+ParsedCommandLine ParsedCommandLine::parse(const QStringList &args,
+                                            const std::function<QStringList(const QString &)> &ownOptionsOf)
 {
     ParsedCommandLine p;
+    QStringList commandOwns;
     bool optionsEnded = false;
     bool haveCommand = false;
     for (int i = 0; i < args.size(); ++i) {
@@ -140,6 +142,8 @@ ParsedCommandLine ParsedCommandLine::parse(const QStringList &args)
             } else {
                 p.command = arg;
                 haveCommand = true;
+                if (ownOptionsOf)
+                    commandOwns = ownOptionsOf(arg);
             }
             continue;
         }
@@ -162,7 +166,7 @@ ParsedCommandLine ParsedCommandLine::parse(const QStringList &args)
         }
         const int eq = arg.indexOf(QLatin1Char('='));
         const QString name = arg.mid(2, eq < 0 ? -1 : eq - 2);
-        const OptionSpec *opt = findOption(name);
+        const OptionSpec *opt = commandOwns.contains(name) ? nullptr : findOption(name);
         if (!opt) {
             if (!haveCommand) {
                 p.error = QStringLiteral("unknown option '%1'").arg(arg);

@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Link and behaviour options shared by every command, parsed once before the command runs.
 struct GlobalOptions
@@ -42,7 +43,9 @@ struct ParsedCommandLine
     bool help = false;
     QString error; // non-empty on a usage error
 
-    static ParsedCommandLine parse(const QStringList &args);
+    // ownOptionsOf(command) names the options that command keeps for itself (see CliCommand).
+    static ParsedCommandLine parse(const QStringList &args,
+                                   const std::function<QStringList(const QString &)> &ownOptionsOf = nullptr);
 };
 
 // The option lines of the help text.

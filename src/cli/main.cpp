@@ -19,7 +19,10 @@ int main(int argc, char *argv[])
     out.setCodec("UTF-8");
     err.setCodec("UTF-8");
 
-    ParsedCommandLine line = ParsedCommandLine::parse(app.arguments().mid(1));
+    ParsedCommandLine line = ParsedCommandLine::parse(app.arguments().mid(1), [](const QString &name) {
+        const CliCommand *c = CommandRegistry::find(name);
+        return c ? c->ownOptions : QStringList();
+    });
     if (!line.error.isEmpty())
         return HelpText::usageError(err, line.error);
     // The product type the window was last told, so both treat the system alike.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+class CliContext;
+class LinkSession;
+
+// Sending one list of frames from a command: printed under --dry-run, else through a link
+// session's engine.
+namespace ListSend {
+// The frames as the engine would write them (board byte stamped, checksum appended), one a line.
+int printDryRun(CliContext &ctx, const QStringList &frames);
+// A link session that lives until the program ends.
+LinkSession *newSession(CliContext &ctx);
+// Connects, sends the list and finishes the command: 0 when it went through, 1 when it was
+// aborted or no controller answered. Under --dry-run prints it instead.
+int send(CliContext &ctx, const QStringList &frames);
+} // namespace ListSend
