@@ -54,6 +54,8 @@ private slots:
     void reconnectPressedTwice();
     void reconnectDuringAList();
     void enumerationAfterAFailedListStillCounts();
+    void waitingListKeepsItsBoard();
+    void waitingListGivenUpWhenTheDeviceIsLost();
 
 private:
     void connectBoardOne();
@@ -185,6 +187,46 @@ void tst_LinkSharing::enumerationAfterAFailedListStillCounts()
     m_detector->enumerate([&](int n) { count = n; });
     QVERIFY(aborted.wait(20000));
     QTRY_COMPARE_WITH_TIMEOUT(count, 3, 20000);
+}
+
+void tst_LinkSharing::waitingListKeepsItsBoard()
+{
+    m_engine->context().boardSelection = 2;
+    int count = -1;
+    m_detector->enumerate([&](int n) { count = n; });
+    QSignalSpy sent(m_engine.get(), &CommandEngine::frameSent);
+    QSignalSpy finished(m_engine.get(), &CommandEngine::listFinished);
+    m_engine->SendCommand(readList());
+    // A count ending meanwhile may put the selection back to all boards.
+    m_engine->context().boardSelection = 0;
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(count, 3);
+    QStringList boards;
+    for (const QList<QVariant> &f : qAsConst(sent)) {
+        const QString text = QString::fromLatin1(f.first().toByteArray().toHex());
+        if (text.mid(6, 4) == QLatin1String("1701"))
+            boards << text.mid(12, 2);
+    }
+    QCOMPARE(boards, QStringList{"02"});
+}
+
+void tst_LinkSharing::waitingListGivenUpWhenTheDeviceIsLost()
+{
+    int count = -1;
+    m_detector->enumerate([&](int n) { count = n; });
+    QSignalSpy aborted(m_engine.get(), &CommandEngine::listAborted);
+    QSignalSpy sent(m_engine.get(), &CommandEngine::frameSent);
+    m_engine->SendCommand(readList());
+    QVERIFY(m_engine->isWaitingForLink());
+    m_engine->handleDeviceLost();
+    QCOMPARE(aborted.size(), 1);
+    QVERIFY(!m_engine->isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(count >= 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_engine->linkTurns()->holder(), LinkTurns::User::None, 5000);
+    // Nothing of the given-up list went out, and it was not reported a second time.
+    for (const QList<QVariant> &f : qAsConst(sent))
+        QVERIFY(QString::fromLatin1(f.first().toByteArray().toHex()).mid(6, 4) != QLatin1String("1701"));
+    QCOMPARE(aborted.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_LinkSharing)

@@ -21,6 +21,7 @@ public:
     void setTimeScale(double scale) { m_timeScale = scale; }
     void start(int board, std::function<void(bool)> done);
     bool isRunning() const { return bool(m_done); }
+    void cancel() { finish(false); }
 
     // How long a missing controller is waited for before the attempt counts as failed.
     static constexpr int kConnectWaitMs = 3000;

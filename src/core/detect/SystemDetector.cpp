@@ -145,6 +145,12 @@ void SystemDetector::probeSystem(bool network, std::function<void(bool)> done)
         serialDetect(1, std::move(done));
 }
 
+void SystemDetector::cancelProbes()
+{
+    m_probe.cancel();
+    m_netProbe.cancel();
+}
+
 void SystemDetector::findSystem(bool network, std::function<void(bool)> done)
 {
     submit(network ? QStringLiteral("find-network") : QStringLiteral("find"),
@@ -387,7 +393,8 @@ void SystemDetector::SLOTTestCommunication()
             text = tr("没有连接任何板卡!");
         } else {
             text = tr("系统已连接板卡1~板卡") + QString::number(count);
-            setConnected(true);
+            if (!m_serialConnected)
+                setConnected(true); // already connected: no second count and record read
             emit statusLabel(tr("系统已连接！"));
         }
         emit testCommunicationResult(text);

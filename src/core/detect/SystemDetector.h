@@ -49,6 +49,8 @@ public:
     void probeSystem(bool network, std::function<void(bool)> done);
     // probeSystem as a job that waits for its turn on the link.
     void findSystem(bool network, std::function<void(bool)> done);
+    // Ends a raw probe under way (its callback gets false).
+    void cancelProbes();
     // Boards 1, 2, ... until one does not answer; the callback gets the count. A job.
     void enumerate(std::function<void(int)> done);
     // Any other detection-side use of the link (record reads): run(finished) starts when

@@ -100,33 +100,38 @@ void CommandEngine::SendCommand(const QStringList &list)
         emit progressChanged(0, m_commandSize);
         emit fastSendCleared();
     }
+    // Stamped now, so a list that waits still goes where the selection pointed when it was sent
+    // (a count that ends meanwhile may reset the selection to all boards).
+    const BoardStamper::Result stamped = BoardStamper::stamp(list, m_ctx.boardSelection);
+    if (!stamped.refusal.isEmpty()) {
+        m_commandList.clear();
+        m_commandListBackup.clear();
+        prompterWarning(QStringLiteral("warning"), stamped.refusal);
+        emit listAborted(stamped.refusal);
+        return;
+    }
     // Detection has the link (probing, counting boards, reading records): the list waits
     // for it instead of being refused, as detection ends on its own within seconds.
     if (!list.isEmpty() && !m_turns.take(LinkTurns::User::Engine, this, [this] { grantedLink(); })) {
         qCDebug(lcEngine) << "list waits for detection to end";
-        m_pendingList = list;
+        m_pendingList = stamped.frames;
         m_listBusy = true;
         emit statusMessage(tr("正在检测系统，指令将在检测结束后发送"), 3000);
         return;
     }
-    qCDebug(lcEngine) << "发送:" << list;
+    startList(stamped.frames);
+}
 
+void CommandEngine::startList(const QStringList &frames)
+{
+    qCDebug(lcEngine) << "发送:" << frames;
     m_refusals.clear();
     m_linkFailed = false;
     // A count left over from an aborted list would take the next list's first bad checksum
     // straight to the final question.
     m_retryCount = 0;
-    m_commandList.clear();
-    m_commandListBackup.clear();
-    const BoardStamper::Result stamped = BoardStamper::stamp(list, m_ctx.boardSelection);
-    if (!stamped.refusal.isEmpty()) {
-        releaseLink();
-        prompterWarning(QStringLiteral("warning"), stamped.refusal);
-        emit listAborted(stamped.refusal);
-        return;
-    }
-    m_commandList = stamped.frames;
-    m_commandListBackup = stamped.frames;
+    m_commandList = frames;
+    m_commandListBackup = frames;
     m_commandSize = m_commandList.size();
     m_commandHasSend = 0;
     emit progressMaximum(m_commandSize);
@@ -175,10 +180,14 @@ void CommandEngine::SendCommand(const QStringList &list)
 
 void CommandEngine::grantedLink()
 {
-    const QStringList list = m_pendingList;
+    const QStringList frames = m_pendingList;
     m_pendingList.clear();
     m_listBusy = false;
-    SendCommand(list);
+    if (frames.isEmpty()) {
+        m_turns.release(LinkTurns::User::Engine); // the waiting list was given up meanwhile
+        return;
+    }
+    startList(frames);
 }
 
 void CommandEngine::releaseLink()
@@ -393,6 +402,13 @@ void CommandEngine::finishList()
 void CommandEngine::stopList()
 {
     ++m_attempt; // whatever is still on its way belongs to the stopped list
+    if (!m_pendingList.isEmpty()) {
+        // A list still waiting for its turn is given up with the rest.
+        m_pendingList.clear();
+        m_turns.withdraw(LinkTurns::User::Engine);
+    }
+    if (m_probingAfterReset && m_detector)
+        m_detector->cancelProbes(); // the stopped list's reconnect must not go on scanning
     m_waitingReply = false;
     m_replyTimer.stop();
     m_assemblyTimer.stop();

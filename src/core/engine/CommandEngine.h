@@ -114,6 +114,8 @@ signals:
     void statusMessage(const QString &text, int timeoutMs);
     void pageStatusText(const QString &text);
     void serialConnectedChanged(bool connected);
+    // The cards reset after an upgrade (true) and the system answered again (false).
+    void resetWaitChanged(bool waiting);
     void solidifyMarked();
     void fastSendCleared();
     void closeUpgradeDialog();
@@ -151,6 +153,7 @@ private:
     void reconnectAfterReset(int attemptsLeft);
     void releaseLink();
     void grantedLink();
+    void startList(const QStringList &frames);
     void deliver(const QString &code, const QString &board, const QString &data);
     void onReplyTimeout();
     void onAssemblyTimeout();

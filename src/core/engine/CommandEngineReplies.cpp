@@ -205,9 +205,12 @@ void CommandEngine::postWriteActions()
         emit waitText(mcu ? tr("正在等待MCU复位，请勿进行其他操作!") : tr("正在等待FPGA复位，请勿进行其他操作!"));
         emit waitVisible(true);
         emit pageStatusText(mcu ? tr("正在等待MCU复位。。。") : tr("正在等待FPGA复位。。。"));
-        m_serialConnected = false;
         m_readyToSend = false;
-        emit serialConnectedChanged(false);
+        if (!m_listTcp) {
+            m_serialConnected = false;
+            emit serialConnectedChanged(false);
+        }
+        emit resetWaitChanged(true);
         after(mcu ? ReplyTimeTable::kMcuResetMs : ReplyTimeTable::kFpgaResetMs,
               [this] { reconnectAfterReset(ReplyTimeTable::kReconnectAttempts); });
         return;
@@ -258,12 +261,11 @@ void CommandEngine::reconnectAfterReset(int attemptsLeft)
         }
         if (found) {
             emit pageStatusText(tr("重新连接系统成功！"));
-            if (m_listTcp) {
+            if (m_listTcp)
                 m_readyToSend = true;
-                emit serialConnectedChanged(true); // tells the upgrade the system is back
-            } else {
+            else
                 setSystemConnected(true);
-            }
+            emit resetWaitChanged(false);
             sendStep(m_listTcp);
             return;
         }

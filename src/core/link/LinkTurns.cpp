@@ -24,9 +24,14 @@ void LinkTurns::release(User user)
             continue;
         // Handed over at once, so nobody can slip in before the one who waited.
         setHolder(next.user);
-        QTimer::singleShot(0, next.context, [this, next] {
-            if (m_holder == next.user)
-                next.granted();
+        QTimer::singleShot(0, this, [this, next] {
+            if (m_holder != next.user)
+                return;
+            if (!next.context) {
+                release(next.user); // its owner is gone: the turn passes on
+                return;
+            }
+            next.granted();
         });
         return;
     }

@@ -80,8 +80,8 @@ void UpgradeRunner::start(const QStringList &frames)
     m_connections << connect(e, &CommandEngine::progressChanged, this, &UpgradeRunner::progress);
     m_connections << connect(e, &CommandEngine::waitText, this, &UpgradeRunner::waitText);
     m_connections << connect(e, &CommandEngine::pageStatusText, this, &UpgradeRunner::statusText);
-    m_connections << connect(e, &CommandEngine::serialConnectedChanged, this, [this](bool connected) {
-        if (!connected)
+    m_connections << connect(e, &CommandEngine::resetWaitChanged, this, [this](bool waiting) {
+        if (waiting)
             m_resetSeen = true;
         else if (m_resetSeen)
             m_reconnected = true;
