@@ -6,6 +6,7 @@
 #include "CliContext.h"
 #include "CommandRegistry.h"
 #include "LinkSession.h"
+#include "ListSend.h"
 #include "cardconfig/BasicBatch.h"
 #include "cardconfig/BasicTrace.h"
 #include "cardconfig/RcfgFile.h"
@@ -19,41 +20,6 @@ void printMessages(CliContext &ctx, const CardMessages &messages)
     for (const CardMessage &m : messages)
         ctx.err() << m.title << ": " << QString(m.text).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed() << '\n';
     ctx.err().flush();
-}
-
-int printDryRun(CliContext &ctx, const QStringList &frames)
-{
-    QStringList stamped;
-    const int refused = BoardChoice::stamp(ctx, frames, &stamped);
-    if (refused != kExitOk)
-        return refused;
-    for (const QString &f : stamped)
-        ctx.out() << f << '\n';
-    return kExitOk;
-}
-
-LinkSession *newSession(CliContext &ctx)
-{
-    auto *session = new LinkSession(ctx.options(), ctx.err());
-    session->setParent(QCoreApplication::instance());
-    return session;
-}
-
-// Sends one list through the engine; done() runs when it has gone through.
-int sendList(CliContext &ctx, const QStringList &frames, std::function<void()> done)
-{
-    if (ctx.options().dryRun)
-        return printDryRun(ctx, frames);
-    LinkSession *session = newSession(ctx);
-    QObject::connect(&session->engine(), &CommandEngine::listFinished, session, [done] { done(); });
-    QObject::connect(&session->engine(), &CommandEngine::listAborted, session, [&ctx] { ctx.finish(kExitFailed); });
-    session->connectController([&ctx, session, frames](bool ok, const QString &message) {
-        if (!ok)
-            ctx.finish(ctx.fail(message));
-        else
-            session->engine().SendCommand(frames);
-    });
-    return kExitPending;
 }
 
 CardConfigModel startModel(const CliContext &ctx)
@@ -77,7 +43,7 @@ int runSend(CliContext &ctx, const QString &path)
         if (!BasicTrace::append(BasicBatch::build(model).frames, BasicTrace::defaultPath(), &traceMessage))
             printMessages(ctx, {traceMessage});
     }
-    return sendList(ctx, batch.frames, [&ctx] { ctx.finish(kExitOk); });
+    return ListSend::send(ctx, batch.frames, [&ctx] { ctx.finish(kExitOk); });
 }
 
 // Chip read first; its reply picks the read list; what comes back is saved as a .rcfg.
@@ -139,15 +105,15 @@ int runRead(CliContext &ctx, const QStringList &args)
     const QString out = args.at(2);
     if (ctx.options().dryRun) {
         ctx.out() << "# the chip read; chip 0-5 then the normal list, 6 (ICND2065) the ICND2065 list, 7 ends\n";
-        int rc = printDryRun(ctx, TransferBatches::readChipBatch());
+        int rc = ListSend::printDryRun(ctx, TransferBatches::readChipBatch());
         ctx.out() << "# normal list\n";
-        rc = qMax(rc, printDryRun(ctx, TransferBatches::normalReadList()));
+        rc = qMax(rc, ListSend::printDryRun(ctx, TransferBatches::normalReadList()));
         ctx.out() << "# ICND2065 list\n";
-        return qMax(rc, printDryRun(ctx, TransferBatches::icnd2065ReadList()));
+        return qMax(rc, ListSend::printDryRun(ctx, TransferBatches::icnd2065ReadList()));
     }
     if (!QFileInfo(QFileInfo(out).absolutePath()).isDir())
         return ctx.fail(QStringLiteral("no such folder: %1").arg(QFileInfo(out).absolutePath()));
-    LinkSession *session = newSession(ctx);
+    LinkSession *session = ListSend::newSession(ctx);
     auto *reader = new ConfigReader(ctx, session, out);
     session->connectController([&ctx, reader](bool ok, const QString &message) {
         if (!ok)
@@ -172,7 +138,7 @@ int runConfig(CliContext &ctx)
             return ctx.usageError(QStringLiteral("%1 takes no argument").arg(sub));
         const QStringList frames = sub == QLatin1String("init") ? TransferBatches::cardInitBatch()
                                                                  : TransferBatches::solidifyBatch();
-        return sendList(ctx, frames, [&ctx] { ctx.finish(kExitOk); });
+        return ListSend::send(ctx, frames, [&ctx] { ctx.finish(kExitOk); });
     }
     if (sub == QLatin1String("read"))
         return runRead(ctx, args);

@@ -26,12 +26,17 @@ LinkSession *newSession(CliContext &ctx)
     return session;
 }
 
-int send(CliContext &ctx, const QStringList &frames)
+int send(CliContext &ctx, const QStringList &frames, std::function<void()> done)
 {
     if (ctx.options().dryRun)
         return printDryRun(ctx, frames);
     LinkSession *session = newSession(ctx);
-    QObject::connect(&session->engine(), &CommandEngine::listFinished, session, [&ctx] { ctx.finish(kExitOk); });
+    QObject::connect(&session->engine(), &CommandEngine::listFinished, session, [&ctx, done] {
+        if (done)
+            done();
+        else
+            ctx.finish(kExitOk);
+    });
     QObject::connect(&session->engine(), &CommandEngine::listAborted, session, [&ctx] { ctx.finish(kExitFailed); });
     session->connectController([&ctx, session, frames](bool ok, const QString &message) {
         if (!ok)

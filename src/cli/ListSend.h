@@ -13,7 +13,7 @@ namespace ListSend {
 int printDryRun(CliContext &ctx, const QStringList &frames);
 // A link session that lives until the program ends.
 LinkSession *newSession(CliContext &ctx);
-// Connects, sends the list and finishes the command: 0 when it went through, 1 when it was
-// aborted or no controller answered. Under --dry-run prints it instead.
-int send(CliContext &ctx, const QStringList &frames);
+// Connects, sends the list and finishes the command: 0 when it went through (or done() runs
+// instead, to go on), 1 when it was aborted or no controller answered. Under --dry-run prints it.
+int send(CliContext &ctx, const QStringList &frames, std::function<void()> done = nullptr);
 } // namespace ListSend
