@@ -180,13 +180,15 @@ void CommandEngine::startList(const QStringList &frames)
 
 void CommandEngine::grantedLink()
 {
+    if (m_pendingList.isEmpty()) {
+        // The waiting list was given up meanwhile; a list started since keeps its turn.
+        if (!m_listBusy)
+            m_turns.release(LinkTurns::User::Engine);
+        return;
+    }
     const QStringList frames = m_pendingList;
     m_pendingList.clear();
     m_listBusy = false;
-    if (frames.isEmpty()) {
-        m_turns.release(LinkTurns::User::Engine); // the waiting list was given up meanwhile
-        return;
-    }
     startList(frames);
 }
 
