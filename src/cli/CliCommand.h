@@ -26,4 +26,7 @@ struct CliCommand
     // Options of the command that share a global option's name (screen's --port 1..4): after
     // the command name they belong to the command, before it to the global options.
     QStringList ownOptions = {};
+    // True for arguments that draw text (a picture): main then starts a QGuiApplication on the
+    // offscreen platform instead of the console application every other command runs in.
+    std::function<bool(const QStringList &)> paints = {};
 };

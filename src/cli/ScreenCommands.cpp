@@ -10,6 +10,7 @@
 #include "screen/ScreenFrames.h"
 #include "screen/ScreenLimits.h"
 #include "screen/SimpleScreen.h"
+#include "WallPainter.h"
 
 namespace {
 
@@ -69,6 +70,40 @@ bool number(const QString &option, const QString &text, qint64 *out, QString *er
     return ok;
 }
 
+QString noCellsText(const QString &file, bool hdmi, int port)
+{
+    if (hdmi)
+        return QStringLiteral("%1 has no cells on the HDMI output").arg(file);
+    return port == 0 ? QStringLiteral("%1 has no cells on a BNC port").arg(file)
+                     : QStringLiteral("%1 has no cells on BNC port %2").arg(file).arg(port);
+}
+
+// --output (hdmi or bnc; `fallback` when left out, required when empty) and --port (1..4 with
+// bnc, 0 when not given), as send and picture take them. False with a usage message.
+bool outputChoice(const Words &w, const QString &sub, const QString &fallback, bool *hdmi, int *port, QString *error)
+{
+    const QString output = w.has(QStringLiteral("output")) ? w.value(QStringLiteral("output")) : fallback;
+    *hdmi = output == QLatin1String("hdmi");
+    if (!*hdmi && output != QLatin1String("bnc")) {
+        *error = QStringLiteral("%1 needs --output hdmi or --output bnc").arg(sub);
+        return false;
+    }
+    *port = 0;
+    if (w.has(QStringLiteral("port"))) {
+        if (*hdmi) {
+            *error = QStringLiteral("--port chooses a BNC port; it goes with --output bnc");
+            return false;
+        }
+        const QString text = w.value(QStringLiteral("port"));
+        *port = text.toInt();
+        if (*port < 1 || *port > 4 || text.size() != 1) {
+            *error = QStringLiteral("--port expects a BNC port 1..4, not '%1'").arg(text);
+            return false;
+        }
+    }
+    return true;
+}
+
 int runSend(CliContext &ctx, const QStringList &args)
 {
     Words w;
@@ -77,58 +112,18 @@ int runSend(CliContext &ctx, const QStringList &args)
         return ctx.usageError(error);
     if (w.plain.size() != 1)
         return ctx.usageError(QStringLiteral("send needs one FILE.ini"));
-    const QString output = w.value(QStringLiteral("output"));
-    const bool hdmi = output == QLatin1String("hdmi");
-    if (!hdmi && output != QLatin1String("bnc"))
-        return ctx.usageError(QStringLiteral("send needs --output hdmi or --output bnc"));
-    int port = 0; // 0: not given
-    if (w.has(QStringLiteral("port"))) {
-        if (hdmi)
-            return ctx.usageError(QStringLiteral("--port chooses a BNC port; it goes with --output bnc"));
-        const QString text = w.value(QStringLiteral("port"));
-        port = text.toInt();
-        if (port < 1 || port > 4 || text.size() != 1)
-            return ctx.usageError(QStringLiteral("--port expects a BNC port 1..4, not '%1'").arg(text));
-    }
+    bool hdmi = true;
+    int port = 0;
+    if (!outputChoice(w, QStringLiteral("send"), QString(), &hdmi, &port, &error))
+        return ctx.usageError(error);
 
     ConnectionFile::Content content;
     if (!ConnectionFile::load(w.plain.first(), &content, &error))
         return ctx.fail(error);
-    StandardScreen screen = content.screen;
-    QStringList frames;
-    if (hdmi) {
-        // The file's list holds the clicks of every output; the cells our keys give to a BNC
-        // port hang there, not on HDMI.
-        QVector<QPoint> cells;
-        for (const QPoint &cell : content.cells) {
-            bool onBnc = false;
-            for (int p = 1; p <= 4; ++p)
-                onBnc = onBnc || screen.cells[size_t(p)].contains(cell);
-            if (!onBnc)
-                cells << cell;
-        }
-        screen.cells[0] = cells;
-        frames = ScreenFrames::hdmi(screen.layout(true), &error);
-    } else {
-        bool portLists = false;
-        for (int p = 1; p <= 4; ++p)
-            portLists = portLists || (content.hasPortKeys && !screen.cells[size_t(p)].isEmpty());
-        if (!portLists) {
-            // A file of the common keys only (or of an HDMI layout): its cells replayed on the
-            // chosen port.
-            for (int p = 1; p <= 4; ++p)
-                screen.cells[size_t(p)].clear();
-            screen.cells[size_t(port == 0 ? 1 : port)] = content.cells;
-        } else if (port != 0) {
-            for (int p = 1; p <= 4; ++p)
-                if (p != port)
-                    screen.cells[size_t(p)].clear();
-        }
-        if (screen.layout(false).cards.isEmpty())
-            return ctx.fail(port == 0 ? QStringLiteral("%1 has no cells on a BNC port").arg(w.plain.first())
-                                      : QStringLiteral("%1 has no cells on BNC port %2").arg(w.plain.first()).arg(port));
-        frames = ScreenFrames::bnc(screen.layout(false), &error);
-    }
+    const ScreenLayout layout = ConnectionFile::layoutOn(content, hdmi, port);
+    if (!hdmi && layout.cards.isEmpty())
+        return ctx.fail(noCellsText(w.plain.first(), hdmi, port));
+    const QStringList frames = hdmi ? ScreenFrames::hdmi(layout, &error) : ScreenFrames::bnc(layout, &error);
     if (frames.isEmpty())
         return ctx.fail(error);
     return ListSend::send(ctx, frames);
@@ -256,6 +251,35 @@ int runRead(CliContext &ctx, const QStringList &args)
     return kExitPending;
 }
 
+// Draws without a controller: --dry-run and the link options change nothing here.
+int runPicture(CliContext &ctx, const QStringList &args)
+{
+    Words w;
+    QString error;
+    if (!split(args, {"output", "port", "out"}, {}, &w, &error))
+        return ctx.usageError(error);
+    if (w.plain.size() != 1)
+        return ctx.usageError(QStringLiteral("picture needs one FILE.ini"));
+    if (!w.has(QStringLiteral("out")))
+        return ctx.usageError(QStringLiteral("picture needs --out FILE.png or --out FILE.svg"));
+    bool hdmi = true;
+    int port = 0;
+    if (!outputChoice(w, QStringLiteral("picture"), QStringLiteral("hdmi"), &hdmi, &port, &error))
+        return ctx.usageError(error);
+
+    ConnectionFile::Content content;
+    if (!ConnectionFile::load(w.plain.first(), &content, &error))
+        return ctx.fail(error);
+    const ScreenLayout layout = ConnectionFile::layoutOn(content, hdmi, port);
+    if (layout.cards.isEmpty())
+        return ctx.fail(noCellsText(w.plain.first(), hdmi, port));
+    const QString out = w.value(QStringLiteral("out"));
+    if (!WallPainter::savePicture(layout, out, &error))
+        return ctx.fail(error);
+    ctx.out() << out << '\n';
+    return kExitOk;
+}
+
 int runScreen(CliContext &ctx)
 {
     const QStringList args = ctx.arguments();
@@ -266,14 +290,17 @@ int runScreen(CliContext &ctx)
         return runSimple(ctx, args.mid(1));
     if (sub == QLatin1String("read"))
         return runRead(ctx, args.mid(1));
+    if (sub == QLatin1String("picture"))
+        return runPicture(ctx, args.mid(1));
     return ctx.usageError(QStringLiteral("unknown subcommand '%1'").arg(sub));
 }
 
 const CommandRegistrar kScreen({
     QStringLiteral("screen"),
     QStringLiteral("send FILE.ini --output hdmi|bnc [--port 1..4] | simple --columns N --rows M "
-                   "--card-width W --card-height H --pattern P [...] | read --out FILE.ini [--cards N]"),
-    QStringLiteral("Send, lay out or read back the screen connection (cutting tables)"),
+                   "--card-width W --card-height H --pattern P [...] | read --out FILE.ini [--cards N] | "
+                   "picture FILE.ini --out FILE.png|FILE.svg [--output hdmi|bnc] [--port 1..4]"),
+    QStringLiteral("Send, lay out, read back or draw the screen connection (cutting tables)"),
     QStringLiteral(
         "send FILE.ini --output hdmi|bnc [--port 1..4]\n"
         "    loads a connection file and selects its cells in file order on the output, as the\n"
@@ -291,6 +318,13 @@ const CommandRegistrar kScreen({
         "read --out FILE.ini [--cards N]\n"
         "    reads the HDMI layout of cards 1..N back (N from counting the boards, or --cards)\n"
         "    and saves it as a connection file that screen send takes.\n"
+        "picture FILE.ini --out FILE.png|FILE.svg [--output hdmi|bnc] [--port 1..4]\n"
+        "    draws the wiring picture of the cells send would send on the output (default\n"
+        "    hdmi): one cell per card with its sending card, port, number and rectangle in\n"
+        "    the port's colour, arrows in cabling order from a dot at each output's first\n"
+        "    card, the wall's size in the title. PNG or SVG by the suffix; needs no display\n"
+        "    and no controller (--dry-run draws all the same). An earlier file is replaced\n"
+        "    only when the new one is complete.\n"
         "After the command name --port is the BNC port; put the serial port before it:\n"
         "krmctl --port /dev/ttyUSB0 screen send wall.ini --output bnc --port 2.\n"
         "Values out of range (start or size beyond 0..65535, more than 255 columns, rows or\n"
@@ -301,6 +335,7 @@ const CommandRegistrar kScreen({
     -1,
     runScreen,
     {QStringLiteral("port")},
+    [](const QStringList &args) { return args.value(0) == QLatin1String("picture"); },
 });
 
 } // namespace

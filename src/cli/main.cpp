@@ -1,14 +1,49 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
+#include <memory>
 
 #include "CliContext.h"
 #include "CommandRegistry.h"
 #include "HelpText.h"
 #include "settings/AppSettings.h"
 
+namespace {
+
+ParsedCommandLine parse(const QStringList &args)
+{
+    return ParsedCommandLine::parse(args, [](const QString &name) {
+        const CliCommand *c = CommandRegistry::find(name);
+        return c ? c->ownOptions : QStringList();
+    });
+}
+
+// Decided before any application object exists, from the raw arguments; the real parse
+// follows on the application's decoded ones.
+bool paintsText(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const ParsedCommandLine line = parse(args);
+    const CliCommand *command = CommandRegistry::find(line.command);
+    return line.error.isEmpty() && !line.help && command && command->paints && command->paints(line.arguments);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (paintsText(argc, argv)) {
+        // A picture needs fonts, not a display: scripts on site run without one.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication &app = *application;
     // The window's names, so both read the same settings (e.g. Link/ExtraPorts) and data folder.
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvo"));
     QCoreApplication::setApplicationName(QStringLiteral("TarvoKRM"));
@@ -19,10 +54,7 @@ int main(int argc, char *argv[])
     out.setCodec("UTF-8");
     err.setCodec("UTF-8");
 
-    ParsedCommandLine line = ParsedCommandLine::parse(app.arguments().mid(1), [](const QString &name) {
-        const CliCommand *c = CommandRegistry::find(name);
-        return c ? c->ownOptions : QStringList();
-    });
+    ParsedCommandLine line = parse(app.arguments().mid(1));
     if (!line.error.isEmpty())
         return HelpText::usageError(err, line.error);
     // The product type the window was last told, so both treat the system alike.

@@ -212,3 +212,37 @@ bool ConnectionFile::load(const QString &path, Content *content, QString *error)
     *content = c;
     return true;
 }
+
+ScreenLayout ConnectionFile::layoutOn(const Content &content, bool hdmi, int port)
+{
+    StandardScreen screen = content.screen;
+    if (hdmi) {
+        // The file's list holds the clicks of every output; the cells our keys give to a BNC
+        // port hang there, not on HDMI.
+        QVector<QPoint> cells;
+        for (const QPoint &cell : content.cells) {
+            bool onBnc = false;
+            for (int p = 1; p <= 4; ++p)
+                onBnc = onBnc || screen.cells[size_t(p)].contains(cell);
+            if (!onBnc)
+                cells << cell;
+        }
+        screen.cells[0] = cells;
+        return screen.layout(true);
+    }
+    bool portLists = false;
+    for (int p = 1; p <= 4; ++p)
+        portLists = portLists || (content.hasPortKeys && !screen.cells[size_t(p)].isEmpty());
+    if (!portLists) {
+        // A file of the common keys only (or of an HDMI layout): its cells replayed on the
+        // chosen port.
+        for (int p = 1; p <= 4; ++p)
+            screen.cells[size_t(p)].clear();
+        screen.cells[size_t(port == 0 ? 1 : port)] = content.cells;
+    } else if (port != 0) {
+        for (int p = 1; p <= 4; ++p)
+            if (p != port)
+                screen.cells[size_t(p)].clear();
+    }
+    return screen.layout(false);
+}

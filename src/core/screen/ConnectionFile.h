@@ -29,6 +29,11 @@ public:
     // Refuses the whole file with a message naming the key and value at fault; `content` is
     // only written on success.
     static bool load(const QString &path, Content *content, QString *error);
+    // The cards a loaded file puts on one output, selected as the page does on loading. HDMI:
+    // the file's cells that no per-port list holds. BNC: each port's own list when the file
+    // has them (only `port` when it is 1..4, every port with cells when it is 0); otherwise
+    // the file's cells replayed on `port` (port 1 when 0). May be empty.
+    static ScreenLayout layoutOn(const Content &content, bool hdmi, int port);
 
     static QString notNumberText(const QString &key, const QString &value);
     static QString missingText(const QString &key);
