@@ -5,9 +5,11 @@
 #include "protocol/FrameCodec.h"
 #include "screen/ConnectionFile.h"
 #include "screen/ScreenFrames.h"
+#include "screen/WallPicture.h"
+#include "screen/WallSvg.h"
 
-// krmctl screen: the frames of --dry-run, refusals, and send then read back against krmsim
-// (four HDMI cards: boards 1..4 of the chain).
+// krmctl screen: the frames of --dry-run, refusals, send then read back against krmsim
+// (four HDMI cards: boards 1..4 of the chain), and the wiring picture.
 class tst_ScreenCli : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ private slots:
     void refusals_data();
     void refusals();
     void sendThenReadBack();
+    void picture();
 
 private:
     ProgramRun krmctl(const QStringList &args);
@@ -215,6 +218,11 @@ void tst_ScreenCli::refusals_data()
                                              << 2 << "PORT:COLUMNS:ROWS";
     QTest::newRow("read 255 cards") << QStringList{"screen", "read", "--out", path("r.ini"), "--cards", "255"} << 1
                                     << "255";
+    QTest::newRow("picture without --out") << QStringList{"screen", "picture", bad} << 2 << "--out FILE.png";
+    QTest::newRow("picture --output vga") << QStringList{"screen", "picture", bad, "--out", path("w.png"), "--output", "vga"}
+                                          << 2 << "--output hdmi or --output bnc";
+    QTest::newRow("picture width 0 in the file") << QStringList{"screen", "picture", bad, "--out", path("w.png")} << 1
+                                                 << "RecCardWidth";
     QTest::newRow("read dry run counts nothing") << QStringList{"screen", "read", "--out", path("r.ini")} << 2
                                                  << "--cards N";
 }
@@ -257,6 +265,57 @@ void tst_ScreenCli::sendThenReadBack()
     QCOMPARE(r.exitCode, 0);
     const ProgramRun first = krmctl({"screen", "send", sent, "--output", "hdmi", "--dry-run"});
     QCOMPARE(r.out, first.out);
+}
+
+// Drawn from the cells send would send, without a display (the variable unset as on a site
+// laptop) and without a controller; a refused picture leaves the earlier file as it was.
+void tst_ScreenCli::picture()
+{
+    StandardScreen s = grid();
+    s.cells[0] = {QPoint(2, 1)};
+    s.cells[1] = {QPoint(1, 0), QPoint(0, 0)};
+    s.cells[3] = {QPoint(0, 1)};
+    s.startNumbers[0] = 5;
+    const QString file = path("drawn.ini");
+    QVERIFY(ConnectionFile::save(s, {QPoint(1, 0), QPoint(2, 1), QPoint(0, 1), QPoint(0, 0)}, file, nullptr));
+    ConnectionFile::Content content;
+    QVERIFY(ConnectionFile::load(file, &content, nullptr));
+
+    const QString png = path("wall.png");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qunsetenv("QT_QPA_PLATFORM");
+    ProgramRun r = krmctl({"screen", "picture", file, "--out", png});
+    qputenv("QT_QPA_PLATFORM", platform);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(lines(r.out), QStringList{png});
+    const WallPicture hdmi = WallPicture::fromLayout(ConnectionFile::layoutOn(content, true, 0));
+    const QImage image(png);
+    QCOMPARE(image.size(), hdmi.size);
+    QCOMPARE(QColor(image.pixel(hdmi.cells.first().rect.topLeft() + QPoint(1, 1))), QColor(0, 0, 0xFF));
+
+    const QString svgPath = path("wall.svg");
+    r = krmctl({"screen", "picture", file, "--output", "bnc", "--out", svgPath, "--dry-run"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QFile svg(svgPath);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QCOMPARE(svg.readAll(), WallSvg::write(WallPicture::fromLayout(s.layout(false))));
+
+    QFile before(png);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray earlier = before.readAll();
+    before.close();
+    const QStringList refused[] = {{"screen", "picture", file, "--output", "bnc", "--port", "2", "--out", png},
+                                   {"screen", "picture", file, "--out", path("wall.PNG.bak")}};
+    const char *messages[] = {"no cells on BNC port 2", ".svg"};
+    for (int i = 0; i < 2; ++i) {
+        r = krmctl(refused[i]);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QLatin1String(messages[i])), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QCOMPARE(before.readAll(), earlier);
+    QVERIFY(!QFile::exists(path("wall.PNG.bak")));
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenCli)
