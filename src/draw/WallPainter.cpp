@@ -68,15 +68,6 @@ QImage WallPainter::paint(const WallPicture &picture)
             painter.fillRect(QRect(r.x(), r.y(), band, r.height()), frame);
             painter.fillRect(QRect(r.right() - band + 1, r.y(), band, r.height()), frame);
         }
-        if (cell.lines.isEmpty())
-            continue;
-        painter.save();
-        painter.setClipRect(r.adjusted(band, band, -band, -band));
-        painter.setPen(QColor(cell.textColour));
-        const QPointF origin = WallPicture::textOrigin(cell);
-        for (int i = 0; i < cell.lines.size(); ++i)
-            painter.drawText(origin + QPointF(0, i * WallPicture::kLineHeight), cell.lines.at(i));
-        painter.restore();
     }
 
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -92,6 +83,18 @@ QImage WallPainter::paint(const WallPicture &picture)
     for (const WallPicture::Start &s : picture.starts) {
         painter.setBrush(QColor(s.colour));
         painter.drawEllipse(s.centre, WallPicture::kStartRadius, WallPicture::kStartRadius);
+    }
+
+    // Text last: an arrow across a small cell must not hide its label.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const WallPicture::Cell &cell : picture.cells) {
+        if (cell.lines.isEmpty())
+            continue;
+        painter.setClipRect(cell.rect.adjusted(band, band, -band, -band));
+        painter.setPen(QColor(cell.textColour));
+        const QPointF origin = WallPicture::textOrigin(cell);
+        for (int i = 0; i < cell.lines.size(); ++i)
+            painter.drawText(origin + QPointF(0, i * WallPicture::kLineHeight), cell.lines.at(i));
     }
     painter.end();
     return image;

@@ -58,15 +58,6 @@ QByteArray WallSvg::write(const WallPicture &picture)
                        .arg(num(r.x() + half), num(r.y() + half), num(r.width() - 2 * half),
                             num(r.height() - 2 * half), cell.frameColour)
                        .arg(WallPicture::kFrame);
-        if (!cell.lines.isEmpty()) {
-            const QPointF origin = WallPicture::textOrigin(cell);
-            svg += QStringLiteral("<text font-size=\"%1\" fill=\"%2\">").arg(WallPicture::kFontPixels).arg(cell.textColour);
-            for (int i = 0; i < cell.lines.size(); ++i)
-                svg += QStringLiteral("<tspan x=\"%1\" y=\"%2\">%3</tspan>")
-                           .arg(num(origin.x()), num(origin.y() + i * WallPicture::kLineHeight),
-                                escaped(cell.lines.at(i)));
-            svg += QStringLiteral("</text>\n");
-        }
         svg += QStringLiteral("</g>\n");
     }
     for (const WallPicture::Arrow &a : picture.arrows) {
@@ -78,6 +69,21 @@ QByteArray WallSvg::write(const WallPicture &picture)
     for (const WallPicture::Start &s : picture.starts)
         svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
                    .arg(num(s.centre.x()), num(s.centre.y()), num(WallPicture::kStartRadius), s.colour);
+    // Text last: an arrow across a small cell must not hide its label.
+    for (const WallPicture::Cell &cell : picture.cells) {
+        if (cell.lines.isEmpty())
+            continue;
+        const QPointF origin = WallPicture::textOrigin(cell);
+        svg += QStringLiteral("<text id=\"label-%1-%2\" font-size=\"%3\" fill=\"%4\">")
+                   .arg(cell.card.port)
+                   .arg(cell.card.number)
+                   .arg(WallPicture::kFontPixels)
+                   .arg(cell.textColour);
+        for (int i = 0; i < cell.lines.size(); ++i)
+            svg += QStringLiteral("<tspan x=\"%1\" y=\"%2\">%3</tspan>")
+                       .arg(num(origin.x()), num(origin.y() + i * WallPicture::kLineHeight), escaped(cell.lines.at(i)));
+        svg += QStringLiteral("</text>\n");
+    }
     svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();
 }
