@@ -108,9 +108,7 @@ WallPicture WallPicture::fromLayout(const ScreenLayout &layout)
     const double wallHeight = double(std::max<qint64>(1, bottom - top));
     p.title = titleText(right - left, bottom - top, left, top, ordered.size());
 
-    // Scale: the smallest card gets a cell its whole label fits in and a small wall fills about
-    // 1200 x 900, capped at 16000 px a side and 24 Mpx (a printable file, an image that fits in
-    // memory); only beyond the cap do labels lose their last lines.
+    // Scale: the smallest card's whole label fits, a small wall fills ~1200x900; cap 16000 px a side, 24 Mpx.
     const double legibleCell = std::max((labelWidth + 2.0 * kInset) / double(smallestWidth),
                                         (labelLineCount * kLineHeight + 2.0 * kInset) / double(smallestHeight));
     double s = std::max(legibleCell, std::min(kFillWidth / wallWidth, kFillHeight / wallHeight));
