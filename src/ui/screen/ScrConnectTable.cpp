@@ -77,13 +77,11 @@ ScrConnectTable::ScrConnectTable(QWidget *parent) : QTableWidget(parent)
     m_labelFont = font();
     if (m_labelFont.pointSizeF() > 0)
         m_labelFont.setPointSizeF(qMax<qreal>(7, m_labelFont.pointSizeF() - 2));
-    // The widest label there can be, so no number is ever cut off.
-    const QFontMetrics fm(m_labelFont);
-    const QStringList lines = PortStyle::bncLabel(255, 4, 255, 65535, 65535).split(QLatin1Char('\n'));
-    int width = 0;
-    for (const QString &line : lines)
-        width = qMax(width, fm.horizontalAdvance(line));
-    m_minCell = QSize(width + 8, lines.size() * fm.lineSpacing() + 6);
+    // The widest label there can be, so no number is ever cut off; the label's own margins
+    // and the grid line come on top of the text.
+    QLabel probe(PortStyle::bncLabel(255, 4, 255, 65535, 65535));
+    probe.setFont(m_labelFont);
+    m_minCell = probe.sizeHint() + QSize(8, 4);
 
     // Stretch fills the view on a small grid; the minimum keeps labels readable on a large
     // one, which then scrolls.
@@ -106,8 +104,15 @@ void ScrConnectTable::showGrid(const ConnectionGrid &grid)
     const StandardScreen &screen = grid.screen();
     const int columns = qMax(0, screen.columns);
     const int rows = qMax(0, screen.rows);
-    if (columns != columnCount() || rows != rowCount())
+    if (columns != columnCount() || rows != rowCount()) {
         resizeGrid(columns, rows);
+        // Lay the new sections out now rather than on the next event loop pass, so that cell
+        // positions (cellAt, cellCentre, the lines, the labels) agree with the new grid at once.
+        executeDelayedItemsLayout();
+        horizontalHeader()->resizeSections(QHeaderView::Stretch);
+        verticalHeader()->resizeSections(QHeaderView::Stretch);
+        updateEditorGeometries();
+    }
 
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column)
@@ -141,6 +146,10 @@ void ScrConnectTable::resizeGrid(int columns, int rows)
                 label->setFont(m_labelFont);
                 label->setAlignment(Qt::AlignCenter);
                 label->setAutoFillBackground(true);
+                // Explicit roles: a child of the viewport would take Base and Text from it, and
+                // the colours set below would never show.
+                label->setBackgroundRole(QPalette::Window);
+                label->setForegroundRole(QPalette::WindowText);
                 // Clicks go through to the table, which turns them into itemClicked.
                 label->setAttribute(Qt::WA_TransparentForMouseEvents);
                 setCellWidget(row, column, label);
