@@ -291,8 +291,10 @@ void tst_ScrConnectTable::linesAreDrawnOverTheLabels()
     const QPointF a = table.cellCentre(QPoint(1, 1));
     const QPointF b = table.cellCentre(QPoint(2, 1));
     const QPoint border = table.viewport()->mapTo(&table, ((a + b) / 2).toPoint());
-    const QPoint quarter = table.viewport()->mapTo(&table, (a * 0.2 + b * 0.8).toPoint());
-    const QPoint elsewhere = table.viewport()->mapTo(&table, ((table.cellCentre(QPoint(1, 2)) + table.cellCentre(QPoint(2, 2))) / 2).toPoint());
+    // Inside the second cell but clear of its centred text, which has the port's colour too.
+    const QPoint inCell = table.viewport()->mapTo(&table, (a * 0.35 + b * 0.65).toPoint());
+    const QPointF below = (table.cellCentre(QPoint(1, 2)) + table.cellCentre(QPoint(2, 2))) / 2;
+    const QPoint elsewhere = table.viewport()->mapTo(&table, below.toPoint());
 
     QImage shown = table.grab().toImage();
     // The labels paint their backgrounds, away from text and lines.
@@ -303,13 +305,14 @@ void tst_ScrConnectTable::linesAreDrawnOverTheLabels()
     QVERIFY(near(shown.pixel(table.viewport()->mapTo(&table, free.topLeft() + QPoint(4, 4))),
                  QColor(PortStyle::unassignedBackground())));
     QVERIFY(colourAround(shown, border, green));
-    QVERIFY(colourAround(shown, quarter, green));
+    QVERIFY(colourAround(shown, inCell, green));
     QVERIFY(!colourAround(shown, elsewhere, green));
 
     g.setHideLine(true);
     table.showGrid(g);
     shown = table.grab().toImage();
     QVERIFY(!colourAround(shown, border, green));
+    QVERIFY(!colourAround(shown, inCell, green));
 }
 
 namespace {
