@@ -326,6 +326,25 @@
     </message>
 </context>
 <context>
+    <name>ChangeStartNumDlg</name>
+    <message>
+        <source>修改起始编号</source>
+        <translation>Modify start number</translation>
+    </message>
+    <message>
+        <source>起始编号：</source>
+        <translation>Start number:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CommandEngine</name>
     <message>
         <source>请先选择板卡地址再进行亮色度校正！</source>
@@ -626,6 +645,69 @@ CRC error, sending failed!</translation>
     <message>
         <source>清除当前端口</source>
         <translation>Clear current port</translation>
+    </message>
+</context>
+<context>
+    <name>CplxScrnRecvCardSet</name>
+    <message>
+        <source>添加接收卡</source>
+        <translation>Add receiving card</translation>
+    </message>
+    <message>
+        <source>发送卡编号：</source>
+        <translation>Sending card:</translation>
+    </message>
+    <message>
+        <source>网口编号：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>接收卡编号：</source>
+        <translation>Receiving card:</translation>
+    </message>
+    <message>
+        <source>起始X坐标：</source>
+        <translation>Start X:</translation>
+    </message>
+    <message>
+        <source>起始Y坐标：</source>
+        <translation>Start Y:</translation>
+    </message>
+    <message>
+        <source>宽度：</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>高度：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>编辑接收卡</source>
+        <translation>Edit receiving card</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请填写%1！</source>
+        <translation>Please fill in %1!</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是整数！</source>
+        <translation>%1 "%2" is not a whole number!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1225,301 @@ Height: %5</translation>
     </message>
 </context>
 <context>
+    <name>ScreenConnect</name>
+    <message>
+        <source>简单屏体</source>
+        <translation>Simple screen</translation>
+    </message>
+    <message>
+        <source>标准屏体</source>
+        <translation>Standard screen</translation>
+    </message>
+    <message>
+        <source>复杂屏体</source>
+        <translation>Complex screen</translation>
+    </message>
+    <message>
+        <source>发送到板卡</source>
+        <translation>Send to card</translation>
+    </message>
+    <message>
+        <source>从板卡读取</source>
+        <translation>Read from card</translation>
+    </message>
+    <message>
+        <source>保存到文件</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>导出接线图</source>
+        <translation>Export wiring picture</translation>
+    </message>
+    <message>
+        <source>从文件载入</source>
+        <translation>Load from file</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是有效的数字！</source>
+        <translation>%1 "%2" is not a valid number!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>板卡列数：</source>
+        <translation>Board card columns:</translation>
+    </message>
+    <message>
+        <source>接收卡列数：</source>
+        <translation>Receiving card columns:</translation>
+    </message>
+    <message>
+        <source>板卡行数：</source>
+        <translation>Board card rows:</translation>
+    </message>
+    <message>
+        <source>接收卡行数：</source>
+        <translation>Receiving card rows:</translation>
+    </message>
+    <message>
+        <source>板卡宽度：</source>
+        <translation>Board card width:</translation>
+    </message>
+    <message>
+        <source>接收卡宽度：</source>
+        <translation>Receiving card width:</translation>
+    </message>
+    <message>
+        <source>板卡高度：</source>
+        <translation>Board card height:</translation>
+    </message>
+    <message>
+        <source>接收卡高度：</source>
+        <translation>Receiving card height:</translation>
+    </message>
+    <message>
+        <source>板卡大小</source>
+        <translation>Board card size</translation>
+    </message>
+    <message>
+        <source>接收卡大小</source>
+        <translation>Receiving card size</translation>
+    </message>
+    <message>
+        <source>更新板卡大小</source>
+        <translation>Update board card size</translation>
+    </message>
+    <message>
+        <source>更新接收卡大小</source>
+        <translation>Update receiving card size</translation>
+    </message>
+    <message>
+        <source>说明： 配置矩形屏，且每张板卡带载相同。</source>
+        <translation>Note: configure a rectangular screen, every board card carrying the same load.</translation>
+    </message>
+    <message>
+        <source>说明： 单张发送卡的矩形屏，且每张接收卡带载相同。</source>
+        <translation>Note: a rectangular screen on one sending card, every receiving card carrying the same load.</translation>
+    </message>
+    <message>
+        <source>没有可绘制的接收卡：请先在屏体上配置接收卡。</source>
+        <translation>No receiving card to draw: lay out the receiving cards first.</translation>
+    </message>
+    <message>
+        <source>接线图(*.png *.svg)</source>
+        <translation>Wiring picture (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>虚拟模式</source>
+        <translation>Virtual mode</translation>
+    </message>
+    <message>
+        <source>发送卡编号</source>
+        <translation>Sending card</translation>
+    </message>
+    <message>
+        <source>网口编号</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>接收卡编号</source>
+        <translation>Receiving card number</translation>
+    </message>
+    <message>
+        <source>起始X坐标</source>
+        <translation>Start X</translation>
+    </message>
+    <message>
+        <source>起始Y坐标</source>
+        <translation>Start Y</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请先选择要编辑的一行。</source>
+        <translation>Select the row to edit first.</translation>
+    </message>
+    <message>
+        <source>删除确认</source>
+        <translation>Delete confirmation</translation>
+    </message>
+    <message>
+        <source>确定删除这一行数据？
+
+</source>
+        <translation>Are you sure to delete this row of data?
+
+</translation>
+    </message>
+    <message>
+        <source>清除确认</source>
+        <translation>Clear confirmation</translation>
+    </message>
+    <message>
+        <source>确定清空接收卡的信息？
+
+</source>
+        <translation>Are you sure to clear the information of the receiving card?
+
+</translation>
+    </message>
+    <message>
+        <source>虚拟模式设置</source>
+        <translation>Virtual mode settings</translation>
+    </message>
+    <message>
+        <source>起始X坐标：</source>
+        <translation>Start X:</translation>
+    </message>
+    <message>
+        <source>起始Y坐标：</source>
+        <translation>Start Y:</translation>
+    </message>
+    <message>
+        <source>发送卡编号：</source>
+        <translation>Sending card:</translation>
+    </message>
+    <message>
+        <source>串线方式：</source>
+        <translation>Cabling pattern:</translation>
+    </message>
+    <message>
+        <source>（垂直为水平顺时针90度旋转）</source>
+        <translation>(Vertically horizontally rotated 90 degrees clockwise)</translation>
+    </message>
+    <message>
+        <source>简单设置</source>
+        <translation>Simple setting</translation>
+    </message>
+    <message>
+        <source>BNC口</source>
+        <translation>BNC port</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced setting</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>串线方式</source>
+        <translation>Cabling pattern</translation>
+    </message>
+    <message>
+        <source>区域%1</source>
+        <translation>Area %1</translation>
+    </message>
+    <message>
+        <source>虚拟模式的像素排列在此版本中不可设置。</source>
+        <translation>The pixel arrangement of virtual mode cannot be set in this version.</translation>
+    </message>
+    <message>
+        <source>从左到右</source>
+        <translation>Left to right</translation>
+    </message>
+    <message>
+        <source>从上到下</source>
+        <translation>Top to bottom</translation>
+    </message>
+    <message>
+        <source>田字形</source>
+        <translation>2 x 2 square</translation>
+    </message>
+    <message>
+        <source>隐藏连线</source>
+        <translation>Hide cabling lines</translation>
+    </message>
+    <message>
+        <source>位置留空</source>
+        <translation>Leave position blank</translation>
+    </message>
+    <message>
+        <source>回退</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>撤销当前BNC口</source>
+        <translation>Cancel the current BNC port</translation>
+    </message>
+    <message>
+        <source>全部重置</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>当前操作的BNC口</source>
+        <translation>Current operation of the BNC port</translation>
+    </message>
+    <message>
+        <source>提示：鼠标左键点击配屏，右击撤销该端口的连接排布！</source>
+        <translation>Tip: Click the left mouse button to match the screen, right-click to cancel the port's connection layout!</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>ScreenFrames</name>
     <message>
         <source>切割配置数据长度 %1 不是 %2 的倍数！</source>
@@ -1633,6 +2010,36 @@ Height: %5</translation>
     <message>
         <source>请稍候</source>
         <translation>Please wait</translation>
+    </message>
+</context>
+<context>
+    <name>WallPainter</name>
+    <message>
+        <source>无法按“%1”的扩展名保存图片：请用 .png 或 .svg。</source>
+        <translation>Cannot save a picture by the extension of "%1": use .png or .svg.</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>Cannot write the file "%1": %2</translation>
+    </message>
+    <message>
+        <source>图片太大（%1 × %2 像素），内存不足。</source>
+        <translation>The picture is too big (%1 × %2 pixels) for the memory.</translation>
+    </message>
+</context>
+<context>
+    <name>WallPicture</name>
+    <message>
+        <source>屏体连接图：总大小 %1 × %2 像素，起点 (%3, %4)，接收卡 %5 张</source>
+        <translation>Screen connection picture: total size %1 × %2 pixels, start (%3, %4), %5 receiving cards</translation>
+    </message>
+    <message>
+        <source>屏体连接图：没有接收卡</source>
+        <translation>Screen connection picture: no receiving cards</translation>
+    </message>
+    <message>
+        <source>起点：%1, %2</source>
+        <translation>Start: %1, %2</translation>
     </message>
 </context>
 <context>

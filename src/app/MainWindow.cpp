@@ -9,6 +9,7 @@
 #include "engine/CommandEngine.h"
 #include "common/Dialogs.h"
 #include "common/PlaceholderPage.h"
+#include "screen/ScreenConnect.h"
 #include "cardconfig/XSPPZForm.h"
 #include "detect/DeveloperOptionsPage.h"
 #include "detect/HardwareInfoPage.h"
@@ -118,6 +119,7 @@ void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
     m_mcuUpgrade->setDialogs(m_dialogs.get());
     m_fpgaUpgrade->setDialogs(m_dialogs.get());
     m_displayConfig->setDialogs(m_dialogs.get());
+    m_screenConnect->setDialogs(m_dialogs.get());
 }
 
 void MainWindow::setLauncher(std::unique_ptr<ProgramLauncher> launcher)
@@ -192,7 +194,8 @@ void MainWindow::addPage(Page p, QWidget *w)
 void MainWindow::buildPages()
 {
     addPage(Page::System, buildSystemPage());
-    addPage(Page::ScreenConnect, new PlaceholderPage(tr("显示屏连接")));
+    m_screenConnect = new ScreenConnect;
+    addPage(Page::ScreenConnect, m_screenConnect);
     m_displayConfig = new XSPPZForm;
     addPage(Page::DisplayConfig, m_displayConfig);
     addPage(Page::DisplayAdjust, new PlaceholderPage(tr("显示屏调节")));

@@ -24,6 +24,7 @@ class SerialSetDialog;
 class SystemDetector;
 class WaitDialog;
 class XSPPZForm;
+class ScreenConnect;
 class FPGAUpgradeDlg;
 class MCUUpgradeDlg;
 class UpgradeRunner;
@@ -169,6 +170,7 @@ private:
     void enumerateBoards();
     void setUpUpgradePages();
     void setUpDisplayConfigPage();
+    void setUpScreenConnectPage();
     void wireUpgradeDialog(UpgradeDialogBase *dialog);
     void buildMenus();
     void buildPages();
@@ -219,5 +221,6 @@ private:
     MCUUpgradeDlg *m_mcuUpgrade = nullptr;
     UpgradeRunner *m_upgradeRunner = nullptr;
     XSPPZForm *m_displayConfig = nullptr;
+    ScreenConnect *m_screenConnect = nullptr;
     Page m_previousPage = Page::System;
 };

@@ -1,6 +1,10 @@
 #include <QtTest>
 
 #include "MainWindow.h"
+#include "detect/SystemDetector.h"
+#include "engine/CommandEngine.h"
+#include "screen/ScrConnectTable.h"
+#include "screen/ScreenConnect.h"
 #include "ProgramLauncher.h"
 #include "StatusBarDialog.h"
 #include "common/Dialogs.h"
@@ -12,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -75,6 +80,7 @@ private slots:
     void menuBarDialogEntries_data();
     void menuBarDialogEntries();
     void screenConnectChildrenFollowProductType();
+    void screenConnectPageIsWired();
     void passwordModes_data();
     void passwordModes();
     void developerModeAsksOnlyOnce();
@@ -220,6 +226,35 @@ void tst_MainWindow::screenConnectChildrenFollowProductType()
     QCOMPARE(m_window->titleText(), QStringLiteral("  接收卡"));
     m_window->SlotSetTitle(1);
     QCOMPARE(m_window->titleText(), QStringLiteral("  出厂设置"));
+}
+
+// The screen page shares the card count with detection both ways, follows the product type,
+// and makes the engine hand it the read-back values while it is shown.
+void tst_MainWindow::screenConnectPageIsWired()
+{
+    auto *page = qobject_cast<ScreenConnect *>(m_window->page(Page::ScreenConnect));
+    QVERIFY(page);
+    QVERIFY(page->hdmiMode());
+    m_window->SlotSetProdType(PROD_TYPE_BNC);
+    QVERIFY(!page->hdmiMode());
+    m_window->SlotSetProdType(PROD_TYPE_HDMI);
+
+    m_window->detector()->setConnectedBoardCount(3);
+    QCOMPARE(page->connectedCardCount(), 3);
+
+    m_window->show();
+    m_window->SlotClickedMenu(1);
+    QVERIFY(m_window->engine()->context().configPageShown);
+    auto *columns = page->findChild<QLineEdit *>(QStringLiteral("lineEdit_ReceiveCardColumn2"));
+    columns->setText(QStringLiteral("2"));
+    emit columns->editingFinished();
+    emit page->table()->itemClicked(page->table()->item(0, 1));
+    page->HDMIScrConSetSend();
+    QCOMPARE(m_window->detector()->connectedBoardCount(), 1);
+    QCOMPARE(m_window->engine()->context().connectedBoardCount, 1);
+
+    m_window->SlotClickedMenu(2, 1, 0);
+    QVERIFY(!m_window->engine()->context().configPageShown);
 }
 
 void tst_MainWindow::passwordModes_data()

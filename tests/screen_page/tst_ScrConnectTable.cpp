@@ -288,12 +288,15 @@ void tst_ScrConnectTable::linesAreDrawnOverTheLabels()
     table.showGrid(g);
 
     const QColor green(PortStyle::textColour(4));
-    const QPointF a = table.cellCentre(QPoint(1, 1));
-    const QPointF b = table.cellCentre(QPoint(2, 1));
+    const QPointF a = table.cablePoint(QPoint(1, 1));
+    const QPointF b = table.cablePoint(QPoint(2, 1));
     const QPoint border = table.viewport()->mapTo(&table, ((a + b) / 2).toPoint());
-    // Inside the second cell but clear of its centred text, which has the port's colour too.
+    // Inside the second cell, in its cable band below the text.
     const QPoint inCell = table.viewport()->mapTo(&table, (a * 0.35 + b * 0.65).toPoint());
-    const QPointF below = (table.cellCentre(QPoint(1, 2)) + table.cellCentre(QPoint(2, 2))) / 2;
+    // The text of an assigned cell has the port's colour too, but the cable keeps clear of it.
+    const QPointF text = table.cellCentre(QPoint(2, 1));
+    QVERIFY(a.y() - text.y() > 10);
+    const QPointF below = (table.cablePoint(QPoint(1, 2)) + table.cablePoint(QPoint(2, 2))) / 2;
     const QPoint elsewhere = table.viewport()->mapTo(&table, below.toPoint());
 
     QImage shown = table.grab().toImage();

@@ -402,6 +402,14 @@ void SystemDetector::SLOTTestCommunication()
     });
 }
 
+void SystemDetector::setConnectedBoardCount(int count)
+{
+    m_boardCount = qBound(0, count, kMaxBoards);
+    if (m_engine)
+        m_engine->context().connectedBoardCount = m_boardCount;
+    emit boardCountChanged(m_boardCount);
+}
+
 void SystemDetector::SlotResetConnectCardCount()
 {
     m_boardCount = 0;

@@ -79,6 +79,8 @@ public slots:
     void SlotGetCardCount();
     void SLOTTestCommunication();
     void SlotResetConnectCardCount();
+    // A page that knows the cards better than the last count (the screen layout just sent).
+    void setConnectedBoardCount(int count);
 
 signals:
     void connectionText(const QString &text);

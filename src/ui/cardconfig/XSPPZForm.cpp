@@ -1,5 +1,7 @@
 #include "XSPPZForm.h"
 
+#include "screen/ScreenFrames.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -499,4 +501,30 @@ void XSPPZForm::sendFile(const QString &path)
     showMessages(r.messages);
     traceBasicBatch(m);
     sendConfiguration(r.frames, 3);
+}
+
+void XSPPZForm::SendScrConCfg(const QVector<int> &Cfg_Np1, const QVector<int> &Cfg_Np2, const QVector<int> &Cfg_Np3,
+                              const QVector<int> &Cfg_Np4, const QVector<int> &)
+{
+    QString error;
+    const QStringList frames = ScreenFrames::bnc(Cfg_Np1, Cfg_Np2, Cfg_Np3, Cfg_Np4, &error);
+    if (frames.isEmpty()) {
+        if (!error.isEmpty())
+            dialogs()->warning(this, tr("警告"), error);
+        return;
+    }
+    emit Send(frames);
+}
+
+void XSPPZForm::HDMISendScrConCfg(int CoordX, int CoordY, int Width, int Height, int ClmCount, int RowCount,
+                                  int HideLine, const QVector<int> &Cfg_BNC1)
+{
+    QString error;
+    const QStringList frames =
+        ScreenFrames::hdmi(CoordX, CoordY, Width, Height, ClmCount, RowCount, HideLine, Cfg_BNC1, &error);
+    if (frames.isEmpty()) {
+        dialogs()->warning(this, tr("警告"), error.isEmpty() ? ScreenFrames::noHdmiRecordText() : error);
+        return;
+    }
+    emit Send(frames);
 }

@@ -67,6 +67,12 @@ public slots:
     void SlotListFinished();
     void SlotListAborted();
 
+    // The screen connection's frame builders, for whoever holds the port vectors.
+    void SendScrConCfg(const QVector<int> &Cfg_Np1, const QVector<int> &Cfg_Np2, const QVector<int> &Cfg_Np3,
+                       const QVector<int> &Cfg_Np4, const QVector<int> &Cfg_Other);
+    void HDMISendScrConCfg(int CoordX, int CoordY, int Width, int Height, int ClmCount, int RowCount, int HideLine,
+                           const QVector<int> &Cfg_BNC1);
+
     void SlotUpdateRefreshFreq();
     void SlotProtectTimer();
 

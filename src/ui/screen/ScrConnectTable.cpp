@@ -36,10 +36,10 @@ protected:
             p.setPen(pen);
             p.setBrush(path.colour);
             // A dot marks where the cable enters; an arrow half way shows each step's direction.
-            p.drawEllipse(m_table->cellCentre(path.cells.first()), 4, 4);
+            p.drawEllipse(m_table->cablePoint(path.cells.first()), 4, 4);
             for (int i = 1; i < path.cells.size(); ++i) {
-                const QPointF a = m_table->cellCentre(path.cells.at(i - 1));
-                const QPointF b = m_table->cellCentre(path.cells.at(i));
+                const QPointF a = m_table->cablePoint(path.cells.at(i - 1));
+                const QPointF b = m_table->cablePoint(path.cells.at(i));
                 p.drawLine(a, b);
                 drawArrowHead(p, a, b);
             }
@@ -81,7 +81,7 @@ ScrConnectTable::ScrConnectTable(QWidget *parent) : QTableWidget(parent)
     // and the grid line come on top of the text.
     QLabel probe(PortStyle::bncLabel(255, 4, 255, 65535, 65535));
     probe.setFont(m_labelFont);
-    m_minCell = probe.sizeHint() + QSize(8, 4);
+    m_minCell = probe.sizeHint() + QSize(8 + kCableBand, 4 + kCableBand);
 
     // Stretch fills the view on a small grid; the minimum keeps labels readable on a large
     // one, which then scrolls.
@@ -145,6 +145,9 @@ void ScrConnectTable::resizeGrid(int columns, int rows)
                 auto *label = new QLabel;
                 label->setFont(m_labelFont);
                 label->setAlignment(Qt::AlignCenter);
+                // The cable runs in the band left free at the left and bottom edge, so a line
+                // never crosses a card's numbers.
+                label->setContentsMargins(kCableBand, 0, 0, kCableBand);
                 label->setAutoFillBackground(true);
                 // Explicit roles: a child of the viewport would take Base and Text from it, and
                 // the colours set below would never show.
@@ -199,6 +202,12 @@ QLabel *ScrConnectTable::cellLabel(QPoint cell) const
 QPointF ScrConnectTable::cellCentre(QPoint cell) const
 {
     return QRectF(visualRect(model()->index(cell.y(), cell.x()))).center();
+}
+
+QPointF ScrConnectTable::cablePoint(QPoint cell) const
+{
+    const QRectF r(visualRect(model()->index(cell.y(), cell.x())));
+    return QPointF(r.left() + kCableBand / 2.0, r.bottom() - kCableBand / 2.0);
 }
 
 void ScrConnectTable::keyPressEvent(QKeyEvent *event)

@@ -39,6 +39,9 @@ public:
     QLabel *cellLabel(QPoint cell) const;
     // Centre of a cell in viewport coordinates.
     QPointF cellCentre(QPoint cell) const;
+    // Where the cable enters and leaves a cell: in the band along its left and bottom edge.
+    QPointF cablePoint(QPoint cell) const;
+    static constexpr int kCableBand = 14;
     // The smallest cell that still shows a five-line label whole.
     QSize minimumCellSize() const { return m_minCell; }
 
