@@ -89,6 +89,8 @@ void tst_GammaFile::roundTrip_data()
     c.surround = 0.1;
     QTest::newRow("8-bit, PQ settings") << c;
     c.productName = QStringLiteral("@Invalid()");
+    QTest::newRow("8-bit, name like a special value") << c;
+    c.productName = QStringLiteral("a\x01\nb\\");
     c.table = ramp(GammaTable::Depth::Bits12, 16, 15);
     c.hasColours = true;
     c.red = ramp(GammaTable::Depth::Bits10, 64, 1);
@@ -163,6 +165,9 @@ void tst_GammaFile::badFiles_data()
         << GammaFile::entryText("Gamma/BlueGammaList", 255, "99999");
     QTest::newRow("not UTF-8") << fileText({{"CfgType/ProductName", QString::fromLatin1("P3\xe9")}}).replace("P3\xc3\xa9", "P3\xe9")
                                << QString("%1");
+    QTest::newRow("half a surrogate pair in the name")
+        << fileText({{"CfgType/ProductName", "\"P\\xd800\""}})
+        << GammaFile::notTextText("CfgType/ProductName", QStringLiteral("P") + QChar(0xd800));
     QTest::newRow("empty") << QByteArray() << GammaFile::missingText("CfgType/CfgType");
 }
 

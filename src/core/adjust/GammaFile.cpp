@@ -122,6 +122,11 @@ QString GammaFile::notNumberText(const QString &key, const QString &value)
     return tr("Gamma表文件中 %1 的值“%2”不是数字！").arg(key, value);
 }
 
+QString GammaFile::notTextText(const QString &key, const QString &value)
+{
+    return tr("Gamma表文件中 %1 的值“%2”含有无效字符！").arg(key, value);
+}
+
 QString GammaFile::missingText(const QString &key)
 {
     return tr("Gamma表文件缺少 %1！").arg(key);
@@ -235,7 +240,11 @@ bool GammaFile::load(const QString &path, Content *content, QString *error)
 
     Reader r(ini, error);
     Content c;
-    c.productName = ini.value(kProductKey).toString();
+    // A name with commas reads as a list; it is one text all the same.
+    c.productName = ini.value(kProductKey).toStringList().join(QStringLiteral(", "));
+    // An escape can spell half a UTF-16 pair, which no UTF-8 file can hold again.
+    if (QString::fromUtf8(c.productName.toUtf8()) != c.productName)
+        return fail(notTextText(kProductKey, c.productName));
     int standard = 0;
     if (!r.integer(QStringLiteral("Gamma/Xmin"), &c.params.xmin) || !r.integer(QStringLiteral("Gamma/Xmax"), &c.params.xmax)
         || !r.integer(QStringLiteral("Gamma/Ymin"), &c.params.ymin) || !r.integer(QStringLiteral("Gamma/Ymax"), &c.params.ymax)

@@ -37,6 +37,7 @@ public:
     static bool load(const QString &path, Content *content, QString *error);
 
     static QString notNumberText(const QString &key, const QString &value);
+    static QString notTextText(const QString &key, const QString &value);
     static QString missingText(const QString &key);
     static QString wrongTypeText(const QString &value);
     static QString lengthText(const QString &key, int count);
