@@ -197,7 +197,7 @@ int runGamma(CliContext &ctx)
 const CommandRegistrar kGamma({
     QStringLiteral("gamma"),
     QStringLiteral("fixed --gamma G --mode A|B | custom --curve 0|1|2 --xmin A --xmax B --ymin C --ymax D --value V "
-                   "[--picture-quality 1|2] | hdr hlg|pq --peak P --surround S [...] | send FILE.gamdat"),
+                   "[...] | hdr hlg|pq [...] | send FILE.gamdat"),
     QStringLiteral("Send gamma tables: fixed, custom, HDR (HLG, PQ) or from a .gamdat file"),
     QStringLiteral(
         "fixed --gamma G --mode A|B\n"
