@@ -1,8 +1,8 @@
 #include <QFileInfo>
-#include <QMultiMap>
 
 #include "CliContext.h"
 #include "CommandRegistry.h"
+#include "CommandWords.h"
 #include "LinkSession.h"
 #include "ListSend.h"
 #include "ScreenReader.h"
@@ -14,50 +14,12 @@
 
 namespace {
 
-// A subcommand's words: options with a value ("--name VALUE" or "--name=VALUE", some
-// repeatable) and the words that are not options.
-struct Words
-{
-    QMultiMap<QString, QString> values; // without the leading "--"
-    QStringList plain;
+using Words = CommandWords;
 
-    bool has(const QString &name) const { return values.contains(name); }
-    QString value(const QString &name) const { return values.value(name); }
-};
-
-// False with a usage message for an unknown option, a missing value or a repeated option
-// that may appear once.
 bool split(const QStringList &args, const QStringList &known, const QStringList &repeatable, Words *words,
            QString *error)
 {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (!arg.startsWith(QLatin1String("--"))) {
-            words->plain << arg;
-            continue;
-        }
-        const int eq = arg.indexOf(QLatin1Char('='));
-        const QString name = arg.mid(2, eq < 0 ? -1 : eq - 2);
-        if (!known.contains(name) && !repeatable.contains(name)) {
-            *error = QStringLiteral("unknown option '%1'").arg(arg);
-            return false;
-        }
-        QString value;
-        if (eq >= 0) {
-            value = arg.mid(eq + 1);
-        } else if (i + 1 < args.size()) {
-            value = args.at(++i);
-        } else {
-            *error = QStringLiteral("option --%1 needs a value").arg(name);
-            return false;
-        }
-        if (words->has(name) && !repeatable.contains(name)) {
-            *error = QStringLiteral("option --%1 given twice").arg(name);
-            return false;
-        }
-        words->values.insert(name, value);
-    }
-    return true;
+    return CommandWords::split(args, known, repeatable, words, error);
 }
 
 // A whole number as typed; the range is checked by the screen core, which names the value.

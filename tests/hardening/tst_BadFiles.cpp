@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "adjust/GammaFile.h"
 #include "cardconfig/FactoryFileType.h"
 #include "cardconfig/ProductList.h"
 #include "cardconfig/RcfgFile.h"
@@ -83,6 +84,17 @@ Outcome loadConnectionFile(const QString &path)
     return {ok, error, content.screen == before.screen && content.cells == before.cells};
 }
 
+Outcome loadGammaFile(const QString &path)
+{
+    GammaFile::Content before;
+    before.productName = QStringLiteral("之前的产品");
+    before.table.set(1, 64);
+    GammaFile::Content content = before;
+    QString error;
+    const bool ok = GammaFile::load(path, &content, &error);
+    return {ok, error, content == before};
+}
+
 Outcome detectFactoryType(const QString &path)
 {
     const FactoryFileType::Kind kind = FactoryFileType::detect(path);
@@ -106,6 +118,7 @@ QList<LoaderInfo> loaders()
         {QStringLiteral("ServerCfg"), QStringLiteral("ServerCfg.ini"), QStringLiteral("ServerCfg"), loadServerCfg},
         {QStringLiteral("firmware"), QStringLiteral("program.bin"), QString(), loadFirmware},
         {QStringLiteral("StdScreen"), QStringLiteral("screen.ini"), QStringLiteral("StdScreen"), loadConnectionFile},
+        {QStringLiteral("gamdat"), QStringLiteral("table.gamdat"), QStringLiteral("gamdat"), loadGammaFile},
         {QStringLiteral("factory ini"), QStringLiteral("para.ini"), QString(), detectFactoryType},
     };
 }

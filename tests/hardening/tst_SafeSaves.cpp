@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "adjust/GammaFile.h"
 #include "cardconfig/BasicTrace.h"
 #include "cardconfig/RcfgFile.h"
 #include "maker/Utility.h"
@@ -53,6 +54,11 @@ void tst_SafeSaves::readOnlyFolderKeepsPreviousFile_data()
     QTest::newRow("rcfg save") << "screen.rcfg" << Writer([](const QString &target, const QString &) {
         SaveResult r;
         r.ok = RcfgFile::save(CardConfigModel(), target, &r.error);
+        return r;
+    });
+    QTest::newRow("gamdat save") << "curve.gamdat" << Writer([](const QString &target, const QString &) {
+        SaveResult r;
+        r.ok = GammaFile::save(GammaFile::Content(), target, &r.error);
         return r;
     });
     QTest::newRow("file copy, overwrite") << "firmware.bin" << Writer([](const QString &target, const QString &source) {
