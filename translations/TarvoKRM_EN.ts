@@ -821,6 +821,96 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
 </context>
 <context>
+    <name>GammaFile</name>
+    <message>
+        <source>Gamma表文件中 %1 的值“%2”不是数字！</source>
+        <translation>In the gamma table file the value "%2" of %1 is not a number!</translation>
+    </message>
+    <message>
+        <source>Gamma表文件中 %1 的值“%2”含有无效字符！</source>
+        <translation>In the gamma table file the value "%2" of %1 holds invalid characters!</translation>
+    </message>
+    <message>
+        <source>Gamma表文件缺少 %1！</source>
+        <translation>The gamma table file lacks %1!</translation>
+    </message>
+    <message>
+        <source>Gamma表文件中 CfgType/CfgType 的值“%1”不是 CustomGamma！</source>
+        <translation>In the gamma table file CfgType/CfgType is "%1", not CustomGamma!</translation>
+    </message>
+    <message>
+        <source>Gamma表文件中 %1 有 %2 项，应为 256、1024 或 4096 项！</source>
+        <translation>In the gamma table file %1 has %2 entries; it must have 256, 1024 or 4096!</translation>
+    </message>
+    <message>
+        <source>Gamma表文件中 %1 的第%2项 %3 超出范围（0～65535）！</source>
+        <translation>In the gamma table file entry %2 of %1 (%3) is out of range (0 to 65535)!</translation>
+    </message>
+    <message>
+        <source>Gamma表文件中 RedGammaList、GreenGammaList、BlueGammaList 须同时给出且项数相同！</source>
+        <translation>In the gamma table file RedGammaList, GreenGammaList and BlueGammaList must be given together with equal lengths!</translation>
+    </message>
+    <message>
+        <source>文件不是UTF-8编码：%1</source>
+        <translation>The file is not UTF-8 encoded: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件%1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>无法写入文件%1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>Gamma表配置文件(*.gamdat)</source>
+        <translation>Gamma table configuration file (*.gamdat)</translation>
+    </message>
+</context>
+<context>
+    <name>GammaLimits</name>
+    <message>
+        <source>%1 %2 超出范围（%3～%4）！</source>
+        <translation>%1 %2 is out of range (%3 to %4)!</translation>
+    </message>
+    <message>
+        <source>Gamma表第%1项 %2 超出范围（0～65535）！</source>
+        <translation>Gamma table entry %1 (%2) is out of range (0 to 65535)!</translation>
+    </message>
+    <message>
+        <source>Gamma表第%1项 %2 补偿左移%3位后超出16位（最大可为 %4）！</source>
+        <translation>Gamma table entry %1 (%2) does not fit 16 bits after the compensation shift of %3 bits (at most %4)!</translation>
+    </message>
+    <message>
+        <source>Xmin %1 必须小于 Xmax %2！</source>
+        <translation>Xmin %1 must be below Xmax %2!</translation>
+    </message>
+    <message>
+        <source>Ymin %1 不能大于 Ymax %2！</source>
+        <translation>Ymin %1 must not be above Ymax %2!</translation>
+    </message>
+    <message>
+        <source>Gamma表有 %1 项，应为 256、1024 或 4096 项！</source>
+        <translation>The gamma table has %1 entries; it must have 256, 1024 or 4096!</translation>
+    </message>
+    <message>
+        <source>Gamma值</source>
+        <translation>Gamma value</translation>
+    </message>
+    <message>
+        <source>曲线模式</source>
+        <translation>Curve mode</translation>
+    </message>
+    <message>
+        <source>画面质量</source>
+        <translation>Picture quality</translation>
+    </message>
+    <message>
+        <source>固定Gamma模式</source>
+        <translation>Fixed gamma mode</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoPage</name>
     <message>
         <source>读取硬件信息</source>
@@ -833,6 +923,33 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>FPGA程序升级</source>
         <translation>FPGA upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>HdrCurves</name>
+    <message>
+        <source>%1 %2 超出范围（0～%3）！</source>
+        <translation>%1 %2 is out of range (0 to %3)!</translation>
+    </message>
+    <message>
+        <source>显示器亮度值和环境亮度值不能为空，请重新输入！</source>
+        <translation>The display luminance and the ambient luminance must not be empty, please enter them again!</translation>
+    </message>
+    <message>
+        <source>显示器亮度值和环境亮度值不可为0，请重新输入！</source>
+        <translation>The display luminance and the ambient luminance must not be 0, please enter them again!</translation>
+    </message>
+    <message>
+        <source>显示器亮度</source>
+        <translation>Display luminance</translation>
+    </message>
+    <message>
+        <source>环境亮度</source>
+        <translation>Ambient luminance</translation>
+    </message>
+    <message>
+        <source>HDR Gamma表只有10位和12位两种！</source>
+        <translation>HDR gamma tables are 10-bit or 12-bit only!</translation>
     </message>
 </context>
 <context>
