@@ -9,10 +9,21 @@ namespace {
 const QString kSendingCard = QStringLiteral("000000");
 const QString kAllCards = QStringLiteral("ffffff");
 
+QString frame(const QString &code, const QString &target, const QString &direction, const QString &address,
+              int bytes, const QString &data)
+{
+    return QStringLiteral("55aa00") + code + QStringLiteral("fe0100") + target + direction + QStringLiteral("00")
+        + address + FrameCodec::le16(quint16(bytes)) + data;
+}
+
 QString write(const QString &code, const QString &target, const QString &address, const QString &data)
 {
-    return QStringLiteral("55aa00") + code + QStringLiteral("fe0100") + target + QStringLiteral("0100") + address
-        + FrameCodec::le16(quint16(data.size() / 2)) + data;
+    return frame(code, target, QStringLiteral("01"), address, int(data.size() / 2), data);
+}
+
+const QString &targetText(Target target)
+{
+    return target == Target::SendingCard ? kSendingCard : kAllCards;
 }
 
 } // namespace
@@ -28,10 +39,15 @@ QStringList tableFrames(const QString &code, const QString &tableText)
     return frames;
 }
 
-QString parameterFrame(const QString &code, const QString &address, int bytes, int value)
+QString parameterFrame(const QString &code, const QString &address, int bytes, int value, Target target)
 {
-    return write(code, kSendingCard, address,
+    return write(code, targetText(target), address,
                  bytes == 2 ? FrameCodec::le16(quint16(value)) : FrameCodec::hexByte(value & 0xFF));
+}
+
+QString readFrame(const QString &code, const QString &address, int bytes, Target target)
+{
+    return frame(code, targetText(target), QStringLiteral("00"), address, bytes, QString());
 }
 
 QStringList parameterFrames(const CustomGammaParams &p)

@@ -25,9 +25,16 @@ constexpr int kMaxSectionBytes = 0xFFFE;
 QStringList tableFrames(const QString &code, const QString &tableText);
 inline QStringList tableFrames(const QString &code, const GammaTable &table) { return tableFrames(code, table.text()); }
 
-// One write to the sending card, as the display adjustment sends its values; `bytes` 1 or 2
-// (two bytes little endian).
-QString parameterFrame(const QString &code, const QString &address, int bytes, int value);
+// Who a frame is for: the sending card itself (receiver "000000") or every receiving card
+// behind it ("ffffff").
+enum class Target { SendingCard, AllReceivingCards };
+
+// One write, as the display adjustment sends its values; `bytes` 1 or 2 (two bytes little
+// endian). The value is not checked here: callers check it against their own range first.
+QString parameterFrame(const QString &code, const QString &address, int bytes, int value,
+                       Target target = Target::SendingCard);
+// One read request: direction "00", the length in bytes, no data.
+QString readFrame(const QString &code, const QString &address, int bytes, Target target = Target::SendingCard);
 // "0102" custom gamma chosen, then "0402".."0a02": curve mode, Xmin, Xmax, Ymin, Ymax, value,
 // picture-quality mode.
 QStringList parameterFrames(const CustomGammaParams &params);
