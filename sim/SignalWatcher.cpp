@@ -10,9 +10,9 @@
 namespace {
 int g_pipe[2] = {-1, -1};
 
-void onSignal(int)
+void onSignal(int signal)
 {
-    const char c = 1;
+    const char c = signal == SIGUSR1 ? 2 : 1;
     // Only async-signal-safe calls here; the event loop does the rest.
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &c, 1);
 }
@@ -29,7 +29,10 @@ SignalWatcher::SignalWatcher(QObject *parent) : QObject(parent)
     connect(notifier, &QSocketNotifier::activated, this, [this] {
         char c;
         [[maybe_unused]] const ssize_t n = ::read(g_pipe[0], &c, 1);
-        emit terminationRequested();
+        if (c == 2)
+            emit stateDumpRequested();
+        else
+            emit terminationRequested();
     });
     struct sigaction sa {};
     sa.sa_handler = onSignal;
@@ -37,5 +40,6 @@ SignalWatcher::SignalWatcher(QObject *parent) : QObject(parent)
     sa.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &sa, nullptr);
     ::sigaction(SIGINT, &sa, nullptr);
+    ::sigaction(SIGUSR1, &sa, nullptr);
 #endif
 }

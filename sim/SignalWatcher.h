@@ -3,7 +3,8 @@
 #include <QObject>
 
 // Turns SIGTERM and SIGINT into a Qt signal, so the event loop ends normally and the
-// destructors run (the pty symlink is removed). Does nothing where there are no such signals.
+// destructors run (the pty symlink is removed), and SIGUSR1 into a request for the state
+// dump. Does nothing where there are no such signals.
 class SignalWatcher : public QObject
 {
     Q_OBJECT
@@ -12,4 +13,5 @@ public:
 
 signals:
     void terminationRequested();
+    void stateDumpRequested();
 };

@@ -77,6 +77,9 @@ QByteArray SimDevice::read(const SimRequest &r, const RegisterDefaults::Context 
     const int length = r.length;
     if (r.code == kVersionRecord)
         return sized(m_identity.record(), length);
+    QByteArray table;
+    if (m_adjust.readTable(r, &table))
+        return table;
     auto it = m_memory.constFind(key(r));
     if (it == m_memory.constEnd() && !r.toAllReceivers() && !r.toBoardItself())
         it = m_memory.constFind(key(r, true));
@@ -121,8 +124,10 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
             m_images.insert(imageSlot(a.upgrade.kind, a.upgrade.card), a.upgrade.image);
         return a;
     }
-    if (r.isWrite())
+    if (r.isWrite()) {
         write(r);
+        m_adjust.observe(r);
+    }
     else
         a.data = read(r, context);
     return a;

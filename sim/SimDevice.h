@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include "AdjustState.h"
 #include "BoardIdentity.h"
 #include "FirmwareReceiver.h"
 #include "RegisterDefaults.h"
@@ -43,6 +44,8 @@ public:
     QByteArray firmware(FirmwareReceiver::Kind kind, FirmwareReceiver::Card card) const;
     // What a read of this exact frame would return, for tests and the log.
     QByteArray read(const SimRequest &request, const RegisterDefaults::Context &context) const;
+    // The display adjustment as written to this board and its receiving cards.
+    const AdjustState &adjustState() const { return m_adjust; }
 
 private:
     static QByteArray key(const SimRequest &request, bool allReceivers = false);
@@ -54,6 +57,7 @@ private:
     QHash<QByteArray, QByteArray> m_memory;
     QHash<QString, QByteArray> m_onlyKeyOfCode;
     QSet<QString> m_codesAtSeveralKeys;
+    AdjustState m_adjust;
     FirmwareReceiver m_firmware;
     QHash<int, QByteArray> m_images;
 };

@@ -60,6 +60,7 @@ bool SimOptions::parse(const QStringList &arguments, SimOptions *out, int *exitC
         {QStringLiteral("cabinet-rows"), QStringLiteral("Cabinet pixel rows (default 128)."), QStringLiteral("n")},
         {QStringLiteral("cabinet-description"), QStringLiteral("Cabinet description text (default krmsim)."), QStringLiteral("text")},
         {QStringLiteral("config"), QStringLiteral("INI file with per-board groups [Board1], [Board2] ... (keys FpgaVersion, McuVersion, Product, CabinetType, CabinetId, PixelColumns, PixelRows, Description); they override the options above."), QStringLiteral("file")},
+        {QStringLiteral("state-file"), QStringLiteral("Keep the display adjustment of every board (brightness, channels, gains, flags, gamma values and tables) as JSON in <file>, rewritten after each write that changes it. SIGUSR1 prints the same JSON."), QStringLiteral("file")},
         {QStringLiteral("ready-file"), QStringLiteral("Write the link name to <file> once the simulator listens (pty) or is connected (TCP)."), QStringLiteral("file")},
     });
     if (!p.parse(arguments))
@@ -168,6 +169,7 @@ bool SimOptions::parse(const QStringList &arguments, SimOptions *out, int *exitC
     o.logPath = p.value(QStringLiteral("log"));
     o.dumpDir = p.value(QStringLiteral("dump-firmware"));
     o.readyFile = p.value(QStringLiteral("ready-file"));
+    o.stateFile = p.value(QStringLiteral("state-file"));
     *out = o;
     return true;
 }

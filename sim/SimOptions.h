@@ -18,6 +18,7 @@ struct SimOptions
     quint32 seed = 1;
     QString dumpDir;
     QString readyFile;
+    QString stateFile;
 
     // Parses the arguments (argv[0] first). On --help/--version prints and sets *exitCode 0;
     // on an error prints the message and sets *exitCode 2. Returns false in both cases.

@@ -1,12 +1,16 @@
 #include "SimSession.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSaveFile>
 #include <QTextStream>
 
+#include "AdjustState.h"
 #include "BytePacer.h"
 #include "PtyTransport.h"
+#include "SimRequest.h"
 #include "SimTransport.h"
 #include "TcpTransport.h"
 #include "protocol/FrameCodec.h"
@@ -56,6 +60,8 @@ bool SimSession::start(QString *error)
         *error = QStringLiteral("cannot create the firmware folder %1").arg(m_options.dumpDir);
         return false;
     }
+    if (!m_options.stateFile.isEmpty())
+        dumpState(false);
     if (!m_options.ptyPath.isEmpty())
         m_transport = std::make_unique<PtyTransport>(m_options.ptyPath);
     else
@@ -114,6 +120,10 @@ void SimSession::onFrame(const QByteArray &frame)
 {
     const qint64 now = m_clock.elapsed();
     const SimResponder::Outcome out = m_responder.respond(frame, now);
+    SimRequest request;
+    if (!m_options.stateFile.isEmpty() && SimRequest::parse(frame, &request) && request.isWrite()
+        && AdjustState::isAdjustCode(request.code))
+        dumpState(false);
     for (const SimChain::CompletedImage &image : out.images)
         dumpImage(image);
     if (out.closeLink) {
@@ -137,6 +147,33 @@ void SimSession::sendDue()
     }
     if (!m_queue.isEmpty())
         m_sendTimer.start(int(qMax<qint64>(0, m_queue.first().due - now)));
+}
+
+QByteArray SimSession::stateJson()
+{
+    QJsonArray boards;
+    SimChain &chain = m_responder.chain();
+    for (int b = 1; b <= chain.boardCount(); ++b) {
+        QJsonObject o = chain.board(b).adjustState().toJson();
+        o.insert(QStringLiteral("board"), b);
+        boards.append(o);
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("boards"), boards}}).toJson(QJsonDocument::Indented);
+}
+
+void SimSession::dumpState(bool toStdout)
+{
+    const QByteArray json = stateJson();
+    if (toStdout) {
+        QTextStream out(stdout);
+        out << json;
+        out.flush();
+    }
+    if (m_options.stateFile.isEmpty())
+        return;
+    QSaveFile f(m_options.stateFile);
+    if (!f.open(QIODevice::WriteOnly) || f.write(json) != json.size() || !f.commit())
+        qWarning("krmsim: cannot write %s: %s", qPrintable(f.fileName()), qPrintable(f.errorString()));
 }
 
 void SimSession::dumpImage(const SimChain::CompletedImage &image)

@@ -24,6 +24,10 @@ public:
     ~SimSession() override;
 
     bool start(QString *error);
+    // The display adjustment of every board as JSON, to the --state-file (when given) and,
+    // with toStdout, to standard output.
+    void dumpState(bool toStdout);
+    QByteArray stateJson();
 
 private:
     struct Pending

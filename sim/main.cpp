@@ -19,6 +19,7 @@ int main(int argc, char *argv[])
     SignalWatcher watcher;
     QObject::connect(&watcher, &SignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
     SimSession session(options);
+    QObject::connect(&watcher, &SignalWatcher::stateDumpRequested, &session, [&session] { session.dumpState(true); });
     QString error;
     if (!session.start(&error)) {
         QTextStream(stderr) << "krmsim: " << error << '\n';

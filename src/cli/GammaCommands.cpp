@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "AdjustReader.h"
 #include "CliContext.h"
 #include "CommandRegistry.h"
 #include "CommandWords.h"
@@ -191,13 +192,15 @@ int runGamma(CliContext &ctx)
         return runHdr(ctx, args.mid(1));
     if (sub == QLatin1String("send"))
         return runSendFile(ctx, args.mid(1));
+    if (sub == QLatin1String("read"))
+        return AdjustReader::command(ctx, args.mid(1), AdjustReader::Kind::Gamma);
     return ctx.usageError(QStringLiteral("unknown subcommand '%1'").arg(sub));
 }
 
 const CommandRegistrar kGamma({
     QStringLiteral("gamma"),
     QStringLiteral("fixed --gamma G --mode A|B | custom --curve 0|1|2 --xmin A --xmax B --ymin C --ymax D --value V "
-                   "[...] | hdr hlg|pq [...] | send FILE.gamdat"),
+                   "[...] | hdr hlg|pq [...] | send FILE.gamdat | read --out FILE.gamdat"),
     QStringLiteral("Send gamma tables: fixed, custom, HDR (HLG, PQ) or from a .gamdat file"),
     QStringLiteral(
         "fixed --gamma G --mode A|B\n"
@@ -216,6 +219,9 @@ const CommandRegistrar kGamma({
         "send FILE.gamdat\n"
         "    loads a gamma table file and sends its table (0c02, shifted by Ymax as for custom)\n"
         "    and its parameter frames, then its red, green and blue tables when it has them.\n"
+        "read --out FILE.gamdat\n"
+        "    reads the parameters 0402..0a02 and the table 0c02 back and writes a gamma table\n"
+        "    file: the table shifted back by Ymax's compensation bits, as it was computed.\n"
         "Tables longer than 256 entries travel in one frame whose length field holds their size\n"
         "in bytes. Values out of range, Xmin >= Xmax or Ymin > Ymax are refused with exit 1\n"
         "before any frame is built. --dry-run prints the frames as they would go out (board\n"

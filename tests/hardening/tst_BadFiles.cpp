@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "adjust/DisplayAdjustFile.h"
 #include "adjust/GammaFile.h"
 #include "cardconfig/FactoryFileType.h"
 #include "cardconfig/ProductList.h"
@@ -95,6 +96,18 @@ Outcome loadGammaFile(const QString &path)
     return {ok, error, content == before};
 }
 
+Outcome loadDisplayAdjustFile(const QString &path)
+{
+    DisplayAdjustFile::Content before;
+    before.productName = QStringLiteral("之前的产品");
+    before.model.brightness = 17;
+    before.model.gainRed = 5;
+    DisplayAdjustFile::Content content = before;
+    QString error;
+    const bool ok = DisplayAdjustFile::load(path, &content, &error);
+    return {ok, error, content == before && content.model == before.model};
+}
+
 Outcome detectFactoryType(const QString &path)
 {
     const FactoryFileType::Kind kind = FactoryFileType::detect(path);
@@ -119,6 +132,8 @@ QList<LoaderInfo> loaders()
         {QStringLiteral("firmware"), QStringLiteral("program.bin"), QString(), loadFirmware},
         {QStringLiteral("StdScreen"), QStringLiteral("screen.ini"), QStringLiteral("StdScreen"), loadConnectionFile},
         {QStringLiteral("gamdat"), QStringLiteral("table.gamdat"), QStringLiteral("gamdat"), loadGammaFile},
+        {QStringLiteral("DisplayAdjust"), QStringLiteral("adjust.ini"), QStringLiteral("DisplayAdjust"),
+         loadDisplayAdjustFile},
         {QStringLiteral("factory ini"), QStringLiteral("para.ini"), QString(), detectFactoryType},
     };
 }
