@@ -155,10 +155,10 @@ void tst_DisplayAdjust::singleFrames_data()
         << QStringList{DisplayAdjustFrames::vrEnableFrame(true), DisplayAdjustFrames::brightnessSyncFrame(true),
                        DisplayAdjustFrames::gainSyncFrame(false)}
         << QStringList{card("1602", "cb000000", "01"), card("1702", "ba000000", "01"), card("1802", "bd000000", "00")};
-    // 200 x 254 = 50800 = 0xc670, low byte first.
+    // 200 x 243 = 48600 = 0xbdd8, low byte first.
     QTest::newRow("brightness test step")
         << DisplayAdjustFrames::brightnessTestFrames(200, 243, 254, 122)
-        << QStringList{card("0002", "bb000000", "c8"), cards("1902", "a0000000", "ccbd"),
+        << QStringList{card("0002", "bb000000", "c8"), cards("1902", "a0000000", "d8bd"),
                        cards("1a02", "a2000000", "70c6"), cards("1b02", "a4000000", "505f")};
 }
 
@@ -218,7 +218,7 @@ void tst_DisplayAdjust::readBackList()
     const auto read = [](const char *code, const char *address, const char *length) {
         return QStringLiteral("55aa00%1fe01000000000000%2%3").arg(QLatin1String(code), QLatin1String(address), QLatin1String(length));
     };
-    const QString table = QStringLiteral("55aa00%1fe0100ffffff000000000000000002");
+    const QString table = QStringLiteral("55aa00%1fe0100ffffff0000000000000002");
     QCOMPARE(DisplayAdjustFrames::readBackList(),
              (QStringList{read("0002", "bb000000", "0100"), read("0102", "c0000000", "0100"),
                           read("0202", "be000000", "0100"), read("0302", "c1000000", "0100"),
