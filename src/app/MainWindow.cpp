@@ -8,6 +8,7 @@
 #include "WindowPrompter.h"
 #include "engine/CommandEngine.h"
 #include "common/Dialogs.h"
+#include "adjust/DisplayAdjustDialog.h"
 #include "common/PlaceholderPage.h"
 #include "screen/ScreenConnect.h"
 #include "cardconfig/XSPPZForm.h"
@@ -119,6 +120,7 @@ void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
     m_mcuUpgrade->setDialogs(m_dialogs.get());
     m_fpgaUpgrade->setDialogs(m_dialogs.get());
     m_displayConfig->setDialogs(m_dialogs.get());
+    m_displayAdjust->setDialogs(m_dialogs.get());
     m_screenConnect->setDialogs(m_dialogs.get());
 }
 
@@ -198,7 +200,8 @@ void MainWindow::buildPages()
     addPage(Page::ScreenConnect, m_screenConnect);
     m_displayConfig = new XSPPZForm;
     addPage(Page::DisplayConfig, m_displayConfig);
-    addPage(Page::DisplayAdjust, new PlaceholderPage(tr("显示屏调节")));
+    m_displayAdjust = new DisplayAdjustDialog;
+    addPage(Page::DisplayAdjust, m_displayAdjust);
     addPage(Page::SeamAdjust, new PlaceholderPage(tr("亮暗线调节")));
     addPage(Page::Calibration, new PlaceholderPage(tr("校正配置")));
     addPage(Page::StoredImage, new PlaceholderPage(tr("预存画面")));

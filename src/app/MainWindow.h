@@ -24,6 +24,7 @@ class SerialSetDialog;
 class SystemDetector;
 class WaitDialog;
 class XSPPZForm;
+class DisplayAdjustDialog;
 class ScreenConnect;
 class FPGAUpgradeDlg;
 class MCUUpgradeDlg;
@@ -170,6 +171,7 @@ private:
     void enumerateBoards();
     void setUpUpgradePages();
     void setUpDisplayConfigPage();
+    void setUpDisplayAdjustPages();
     void setUpScreenConnectPage();
     void wireUpgradeDialog(UpgradeDialogBase *dialog);
     void buildMenus();
@@ -221,6 +223,7 @@ private:
     MCUUpgradeDlg *m_mcuUpgrade = nullptr;
     UpgradeRunner *m_upgradeRunner = nullptr;
     XSPPZForm *m_displayConfig = nullptr;
+    DisplayAdjustDialog *m_displayAdjust = nullptr;
     ScreenConnect *m_screenConnect = nullptr;
     Page m_previousPage = Page::System;
 };

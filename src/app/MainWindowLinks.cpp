@@ -148,6 +148,7 @@ void MainWindow::setUpEngine()
     connect(m_hardwareInfo, &HardwareInfoPage::FirmwareUpgrade, this, &MainWindow::SlotFirmwareUpgrade);
     setUpUpgradePages();
     setUpDisplayConfigPage();
+    setUpDisplayAdjustPages();
     setUpScreenConnectPage();
 }
 

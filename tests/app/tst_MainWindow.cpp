@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include "MainWindow.h"
+#include "adjust/DisplayAdjust.h"
+#include "adjust/DisplayAdjustDialog.h"
 #include "detect/SystemDetector.h"
 #include "engine/CommandEngine.h"
 #include "screen/ScrConnectTable.h"
@@ -81,6 +83,7 @@ private slots:
     void menuBarDialogEntries();
     void screenConnectChildrenFollowProductType();
     void screenConnectPageIsWired();
+    void displayAdjustPageIsWired();
     void passwordModes_data();
     void passwordModes();
     void developerModeAsksOnlyOnce();
@@ -255,6 +258,18 @@ void tst_MainWindow::screenConnectPageIsWired()
 
     m_window->SlotClickedMenu(2, 1, 0);
     QVERIFY(!m_window->engine()->context().configPageShown);
+}
+
+// One display adjustment page for the one screen; remote brightness reaches it.
+void tst_MainWindow::displayAdjustPageIsWired()
+{
+    auto *dialog = qobject_cast<DisplayAdjustDialog *>(m_window->page(Page::DisplayAdjust));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->pages().size(), 1);
+    QSignalSpy ack(dialog->pages().first(), &DisplayAdjust::SetBrightAdjACK);
+    emit m_window->TcpSendBright(120);
+    QCOMPARE(ack.count(), 1);
+    QCOMPARE(dialog->pages().first()->model().brightness, 120);
 }
 
 void tst_MainWindow::passwordModes_data()
