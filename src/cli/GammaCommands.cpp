@@ -236,7 +236,7 @@ int runGamma(CliContext &ctx)
 const CommandRegistrar kGamma({
     QStringLiteral("gamma"),
     QStringLiteral("fixed --gamma G --mode A|B | custom --curve 0|1|2 --xmin A --xmax B --ymin C --ymax D --value V "
-                   "[...] | hdr hlg|pq [...] | send|plot FILE.gamdat"),
+                   "[...] | hdr hlg|pq [...] | send|plot FILE"),
     QStringLiteral("Send gamma tables: fixed, custom, HDR (HLG, PQ) or from a .gamdat file; plot one"),
     QStringLiteral(
         "fixed --gamma G --mode A|B\n"
