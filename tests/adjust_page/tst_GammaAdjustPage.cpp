@@ -38,8 +38,9 @@ T *child(QWidget *w, const char *name)
 // A page with scripted message boxes and file dialogs, and a short protect time.
 struct Page
 {
+    ScriptedDialogs scripted; // outlives the page
     GammaAdjust page;
-    ScriptedDialogs *dialogs = new ScriptedDialogs;
+    ScriptedDialogs *dialogs = &scripted;
     QString path;
 
     Page()

@@ -69,7 +69,6 @@ QTableWidget *tableWidget(const char *name, QWidget *parent)
 
 GammaAdjust::GammaAdjust(QWidget *parent) : QWidget(parent)
 {
-    m_dialogs = new Dialogs;
     m_protect.setSingleShot(true);
     m_protect.setInterval(kProtectMs);
     connect(&m_protect, &QTimer::timeout, this, &GammaAdjust::SlotProtectTimer);
@@ -82,14 +81,10 @@ GammaAdjust::GammaAdjust(QWidget *parent) : QWidget(parent)
 GammaAdjust::~GammaAdjust()
 {
     qCDebug(lcGamma) << "Gamma调节窗口析构";
-    delete m_dialogs;
 }
 
 void GammaAdjust::setDialogs(Dialogs *dialogs)
 {
-    if (dialogs == m_dialogs)
-        return;
-    delete m_dialogs;
     m_dialogs = dialogs;
 }
 
@@ -334,7 +329,8 @@ CustomGammaParams GammaAdjust::params() const
 
 void GammaAdjust::warn(const QString &text)
 {
-    m_dialogs->warning(this, tr("警告"), text);
+    static Dialogs fallback;
+    (m_dialogs ? m_dialogs : &fallback)->warning(this, tr("警告"), text);
 }
 
 void GammaAdjust::setStatus(const QString &text)

@@ -36,6 +36,7 @@ public:
     explicit GammaAdjust(QWidget *parent = nullptr);
     ~GammaAdjust() override;
 
+    // Not owned; message boxes when none is set.
     void setDialogs(Dialogs *dialogs);
     void setFileChooser(const CardFileChooser &chooser) { m_chooser = chooser; }
     // How long loaded values block sending; tests shorten it.
