@@ -29,4 +29,7 @@ struct CliCommand
     // True for arguments that draw text (a picture): main then starts a QGuiApplication on the
     // offscreen platform instead of the console application every other command runs in.
     std::function<bool(const QStringList &)> paints = {};
+    // True for arguments that draw with widgets (a chart): main then starts a QApplication, on
+    // the offscreen platform as for paints.
+    std::function<bool(const QStringList &)> widgets = {};
 };

@@ -10,6 +10,7 @@
 #include "adjust/GammaFile.h"
 #include "adjust/GammaFrames.h"
 #include "adjust/HdrCurves.h"
+#include "GammaChart.h"
 
 namespace {
 
@@ -180,6 +181,42 @@ int runSendFile(CliContext &ctx, const QStringList &args)
     return ListSend::send(ctx, frames);
 }
 
+// Draws without a controller: --dry-run and the link options change nothing here.
+int runPlot(CliContext &ctx, const QStringList &args)
+{
+    CommandWords w;
+    QString error;
+    if (!CommandWords::split(args, {"out", "width", "height"}, {}, &w, &error, {"hdr"}))
+        return ctx.usageError(error);
+    if (w.plain.size() != 1)
+        return ctx.usageError(QStringLiteral("plot needs one FILE.gamdat"));
+    if (!w.has(QStringLiteral("out")))
+        return ctx.usageError(QStringLiteral("plot needs --out FILE.png"));
+    QSize size(800, 600);
+    if ((w.has(QStringLiteral("width")) && !integer(w, QStringLiteral("width"), &size.rwidth(), &error))
+        || (w.has(QStringLiteral("height")) && !integer(w, QStringLiteral("height"), &size.rheight(), &error)))
+        return ctx.usageError(error);
+    GammaFile::Content content;
+    if (!GammaFile::load(w.plain.first(), &content, &error))
+        return ctx.fail(error);
+    GammaPlotModel model;
+    model.table = content.table;
+    model.hasColours = content.hasColours;
+    model.red = content.red;
+    model.green = content.green;
+    model.blue = content.blue;
+    model.comparisonGammaX10 = content.params.gammaX10;
+    if (w.has(QStringLiteral("hdr"))) {
+        model.hasHdr = HdrCurves::table(content.hdrStandard, content.peak, content.surround, content.table.depth(),
+                                        &model.hdr, &error);
+        if (!model.hasHdr)
+            return ctx.fail(error);
+    }
+    if (!GammaChart::savePng(model, w.value(QStringLiteral("out")), size, &error))
+        return ctx.fail(error);
+    return kExitOk;
+}
+
 int runGamma(CliContext &ctx)
 {
     const QStringList args = ctx.arguments();
@@ -194,14 +231,16 @@ int runGamma(CliContext &ctx)
         return runSendFile(ctx, args.mid(1));
     if (sub == QLatin1String("read"))
         return AdjustReader::command(ctx, args.mid(1), AdjustReader::Kind::Gamma);
+    if (sub == QLatin1String("plot"))
+        return runPlot(ctx, args.mid(1));
     return ctx.usageError(QStringLiteral("unknown subcommand '%1'").arg(sub));
 }
 
 const CommandRegistrar kGamma({
     QStringLiteral("gamma"),
     QStringLiteral("fixed --gamma G --mode A|B | custom --curve 0|1|2 --xmin A --xmax B --ymin C --ymax D --value V "
-                   "[...] | hdr hlg|pq [...] | send FILE.gamdat | read --out FILE.gamdat"),
-    QStringLiteral("Send gamma tables: fixed, custom, HDR (HLG, PQ) or from a .gamdat file"),
+                   "[...] | hdr hlg|pq [...] | send|plot FILE | read --out FILE.gamdat"),
+    QStringLiteral("Send gamma tables: fixed, custom, HDR (HLG, PQ) or from a .gamdat file; read one back or plot one"),
     QStringLiteral(
         "fixed --gamma G --mode A|B\n"
         "    the fixed gamma table of 256 entries, (i/255)^G over 65472; mode A keeps the dark\n"
@@ -222,6 +261,12 @@ const CommandRegistrar kGamma({
         "read --out FILE.gamdat\n"
         "    reads the parameters 0402..0a02 and the table 0c02 back and writes a gamma table\n"
         "    file: the table shifted back by Ymax's compensation bits, as it was computed.\n"
+        "plot FILE.gamdat --out FILE.png [--width W] [--height H] [--hdr]\n"
+        "    draws the file's table as the gamma page shows it: output (0..65535) against input,\n"
+        "    the red, green and blue tables when they differ, and the power law of the file's gamma\n"
+        "    value for comparison; --hdr adds the HDR curve of the file's HDR settings. 800 x 600\n"
+        "    unless given; no controller is needed (--dry-run draws all the same). An earlier\n"
+        "    picture stays as it was when the new one cannot be written.\n"
         "Tables longer than 256 entries travel in one frame whose length field holds their size\n"
         "in bytes. Values out of range, Xmin >= Xmax or Ymin > Ymax are refused with exit 1\n"
         "before any frame is built. --dry-run prints the frames as they would go out (board\n"
@@ -229,6 +274,9 @@ const CommandRegistrar kGamma({
     1,
     -1,
     runGamma,
+    {},
+    {},
+    [](const QStringList &args) { return args.value(0) == QLatin1String("plot"); },
 });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <memory>
@@ -20,14 +21,22 @@ ParsedCommandLine parse(const QStringList &args)
 
 // Decided before any application object exists, from the raw arguments; the real parse
 // follows on the application's decoded ones.
-bool paintsText(int argc, char *argv[])
+enum class Drawing { None, Paints, Widgets };
+
+Drawing drawing(int argc, char *argv[])
 {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     const ParsedCommandLine line = parse(args);
     const CliCommand *command = CommandRegistry::find(line.command);
-    return line.error.isEmpty() && !line.help && command && command->paints && command->paints(line.arguments);
+    if (!line.error.isEmpty() || line.help || !command)
+        return Drawing::None;
+    if (command->widgets && command->widgets(line.arguments))
+        return Drawing::Widgets;
+    if (command->paints && command->paints(line.arguments))
+        return Drawing::Paints;
+    return Drawing::None;
 }
 
 } // namespace
@@ -35,11 +44,15 @@ bool paintsText(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     std::unique_ptr<QCoreApplication> application;
-    if (paintsText(argc, argv)) {
+    const Drawing draws = drawing(argc, argv);
+    if (draws != Drawing::None) {
         // A picture needs fonts, not a display: scripts on site run without one.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
+        if (draws == Drawing::Widgets)
+            application = std::make_unique<QApplication>(argc, argv);
+        else
+            application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }

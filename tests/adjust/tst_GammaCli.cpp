@@ -154,7 +154,7 @@ void tst_GammaCli::refusals_data()
                             << "--bits expects 10 or 12";
     QTest::newRow("missing file") << QStringList{"gamma", "send", path("none.gamdat")} << 1
                                   << GammaFile::unreadableText(path("none.gamdat"));
-    QTest::newRow("unknown subcommand") << QStringList{"gamma", "plot"} << 2 << "unknown subcommand 'plot'";
+    QTest::newRow("unknown subcommand") << QStringList{"gamma", "draw"} << 2 << "unknown subcommand 'draw'";
 }
 
 void tst_GammaCli::refusals()

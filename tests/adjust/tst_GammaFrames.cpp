@@ -2,6 +2,7 @@
 
 #include "adjust/GammaFrames.h"
 #include "adjust/GammaLimits.h"
+#include "adjust/GrayTestFrames.h"
 
 Q_DECLARE_METATYPE(CustomGammaParams)
 
@@ -17,6 +18,8 @@ private slots:
     void badInputBuildsNothing_data();
     void badInputBuildsNothing();
     void colourList();
+    void grayTestFrames_data();
+    void grayTestFrames();
 };
 
 void tst_GammaFrames::tableFrameHeaders_data()
@@ -118,6 +121,36 @@ void tst_GammaFrames::colourList()
     QCOMPARE(frames[0], "55aa000c06fe0100ffffff0100000000000008" + r.text());
     QCOMPARE(frames[1], "55aa000c07fe0100ffffff0100000000000008" + g.text());
     QCOMPARE(frames[2], "55aa000c08fe0100ffffff0100000000000008" + b.text());
+}
+
+
+void tst_GammaFrames::grayTestFrames_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("frame"); // empty: refused
+    // Sending card, write, address bb000000, two bytes low first.
+    QTest::newRow("white 1023") << int(GrayTestFrames::Channel::White) << 1023
+                                << "55aa001103fe01000000000100bb0000000200ff03";
+    QTest::newRow("red 0") << int(GrayTestFrames::Channel::Red) << 0 << "55aa000e03fe01000000000100bb00000002000000";
+    QTest::newRow("green 0x1234") << int(GrayTestFrames::Channel::Green) << 0x1234
+                                  << "55aa000f03fe01000000000100bb00000002003412";
+    QTest::newRow("blue 65535") << int(GrayTestFrames::Channel::Blue) << 65535
+                                << "55aa001003fe01000000000100bb0000000200ffff";
+    QTest::newRow("blue 65536 would wrap") << int(GrayTestFrames::Channel::Blue) << 65536 << QString();
+    QTest::newRow("white -1") << int(GrayTestFrames::Channel::White) << -1 << QString();
+}
+
+void tst_GammaFrames::grayTestFrames()
+{
+    QFETCH(int, channel);
+    QFETCH(int, level);
+    QFETCH(QString, frame);
+    QString error;
+    QCOMPARE(GrayTestFrames::frame(GrayTestFrames::Channel(channel), level, &error), frame);
+    QCOMPARE(error.isEmpty(), !frame.isEmpty());
+    if (frame.isEmpty())
+        QVERIFY(error.contains(QString::number(level)));
 }
 
 QTEST_GUILESS_MAIN(tst_GammaFrames)

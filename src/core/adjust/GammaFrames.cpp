@@ -70,13 +70,21 @@ QStringList fixedList(int gammaX10, GammaCurves::FixedMode mode, QString *error)
     return tableFrames(kTableCode, table);
 }
 
-QStringList customList(const CustomGammaParams &params, const GammaTable &table, QString *error)
+QStringList customTableFrames(const CustomGammaParams &params, const GammaTable &table, QString *error)
 {
     GammaTable sent;
     if (!params.validate(error)
         || !table.shifted(GammaTable::compensationShift(quint16(params.ymax)), &sent, error))
         return {};
-    return tableFrames(kTableCode, sent) + parameterFrames(params);
+    return tableFrames(kTableCode, sent);
+}
+
+QStringList customList(const CustomGammaParams &params, const GammaTable &table, QString *error)
+{
+    const QStringList frames = customTableFrames(params, table, error);
+    if (frames.isEmpty())
+        return {};
+    return frames + parameterFrames(params);
 }
 
 QStringList customList(const CustomGammaParams &params, QString *error)

@@ -41,6 +41,9 @@ QStringList parameterFrames(const CustomGammaParams &params);
 
 // The fixed gamma table frame (no compensation shift).
 QStringList fixedList(int gammaX10, GammaCurves::FixedMode mode, QString *error);
+// The table shifted by Ymax's compensation bits, alone: the gamma page sends it and leaves
+// the parameter frames to the display adjustment.
+QStringList customTableFrames(const CustomGammaParams &params, const GammaTable &table, QString *error);
 // The table shifted by Ymax's compensation bits, then the parameter frames.
 QStringList customList(const CustomGammaParams &params, const GammaTable &table, QString *error);
 // The custom curve computed from its parameters, then as customList.

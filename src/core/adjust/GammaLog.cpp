@@ -1,0 +1,3 @@
+#include "GammaLog.h"
+
+Q_LOGGING_CATEGORY(lcGamma, "krm.gamma", QtWarningMsg)
