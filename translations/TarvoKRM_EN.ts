@@ -345,6 +345,21 @@
     </message>
 </context>
 <context>
+    <name>ColourTemperature</name>
+    <message>
+        <source>色温序号</source>
+        <translation>Colour temperature index</translation>
+    </message>
+    <message>
+        <source>色温(K)</source>
+        <translation>Colour temperature (K)</translation>
+    </message>
+    <message>
+        <source>色温 %1K 不是%2K的整数倍！</source>
+        <translation>The colour temperature %1K is not a multiple of %2K!</translation>
+    </message>
+</context>
+<context>
     <name>CommandEngine</name>
     <message>
         <source>请先选择板卡地址再进行亮色度校正！</source>
@@ -740,6 +755,250 @@ CRC error, sending failed!</translation>
     </message>
 </context>
 <context>
+    <name>DisplayAdjust</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>亮度：</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>Gamma调节</source>
+        <translation>Gamma adjustment</translation>
+    </message>
+    <message>
+        <source>固定Gamma</source>
+        <translation>Fixed gamma</translation>
+    </message>
+    <message>
+        <source>自定义Gamma</source>
+        <translation>Custom gamma</translation>
+    </message>
+    <message>
+        <source>模式A</source>
+        <translation>Mode A</translation>
+    </message>
+    <message>
+        <source>模式B</source>
+        <translation>Mode B</translation>
+    </message>
+    <message>
+        <source>自定义Gamma表</source>
+        <translation>Custom gamma table</translation>
+    </message>
+    <message>
+        <source>色温调节</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced setting</translation>
+    </message>
+    <message>
+        <source>色温：</source>
+        <translation>Colour temperature:</translation>
+    </message>
+    <message>
+        <source>红色亮度：</source>
+        <translation>Red brightness:</translation>
+    </message>
+    <message>
+        <source>绿色亮度：</source>
+        <translation>Green brightness:</translation>
+    </message>
+    <message>
+        <source>蓝色亮度：</source>
+        <translation>Blue brightness:</translation>
+    </message>
+    <message>
+        <source>VR亮度：</source>
+        <translation>VR brightness:</translation>
+    </message>
+    <message>
+        <source>通道亮度同步</source>
+        <translation>Sync channel brightness</translation>
+    </message>
+    <message>
+        <source>VR通道亮度使能</source>
+        <translation>Enable VR channel brightness</translation>
+    </message>
+    <message>
+        <source>红色电流增益：</source>
+        <translation>Red current gain:</translation>
+    </message>
+    <message>
+        <source>绿色电流增益：</source>
+        <translation>Green current gain:</translation>
+    </message>
+    <message>
+        <source>蓝色电流增益：</source>
+        <translation>Blue current gain:</translation>
+    </message>
+    <message>
+        <source>电流增益同步</source>
+        <translation>Sync current gains</translation>
+    </message>
+    <message>
+        <source>电流增益调节使能</source>
+        <translation>Enable current gain adjustment</translation>
+    </message>
+    <message>
+        <source>亮度自动测试</source>
+        <translation>Automatic brightness test</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>步长：</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>间隔：</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>保存到硬件</source>
+        <translation>Save to hardware</translation>
+    </message>
+    <message>
+        <source>从硬件读取</source>
+        <translation>Read from hardware</translation>
+    </message>
+    <message>
+        <source>保存到文件</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>从文件载入</source>
+        <translation>Load from file</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>普通设置</source>
+        <translation>Normal setting</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayAdjustDialog</name>
+    <message>
+        <source>没有可配置的显示屏，请先配置显示屏！</source>
+        <translation>There is no display screen to configure, please configure the display screen first!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>显示屏%1</source>
+        <translation>Screen %1</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayAdjustFile</name>
+    <message>
+        <source>%1～%2 中 %3 的整数倍</source>
+        <translation>a multiple of %3 within %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 项</source>
+        <translation>%1 entries</translation>
+    </message>
+    <message>
+        <source>256、1024 或 4096 项</source>
+        <translation>256, 1024 or 4096 entries</translation>
+    </message>
+    <message>
+        <source>显示屏调节文件中 %1 的值“%2”不是整数！</source>
+        <translation>In the display adjustment file the value "%2" of %1 is not a whole number!</translation>
+    </message>
+    <message>
+        <source>显示屏调节文件缺少 %1！</source>
+        <translation>The display adjustment file lacks %1!</translation>
+    </message>
+    <message>
+        <source>显示屏调节文件中 CfgType/CfgType 的值“%1”不是 DisplayAdjust！</source>
+        <translation>In the display adjustment file CfgType/CfgType is "%1", not DisplayAdjust!</translation>
+    </message>
+    <message>
+        <source>显示屏调节文件中 %1 的值“%2”超出范围（%3）！</source>
+        <translation>In the display adjustment file the value "%2" of %1 is out of range (%3)!</translation>
+    </message>
+    <message>
+        <source>显示屏调节文件中 %1 的值“%2”含有无效字符！</source>
+        <translation>In the display adjustment file the value "%2" of %1 holds invalid characters!</translation>
+    </message>
+    <message>
+        <source>显示屏配置文件(*.ini)</source>
+        <translation>Display configuration file (*.ini)</translation>
+    </message>
+    <message>
+        <source>显示屏调节配置文件(*.ini)</source>
+        <translation>Display adjustment configuration file (*.ini)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayAdjustFrames</name>
+    <message>
+        <source>R通道亮度</source>
+        <translation>R channel brightness</translation>
+    </message>
+    <message>
+        <source>G通道亮度</source>
+        <translation>G channel brightness</translation>
+    </message>
+    <message>
+        <source>B通道亮度</source>
+        <translation>B channel brightness</translation>
+    </message>
+    <message>
+        <source>VR通道亮度</source>
+        <translation>VR channel brightness</translation>
+    </message>
+    <message>
+        <source>R通道电流增益</source>
+        <translation>R channel current gain</translation>
+    </message>
+    <message>
+        <source>G通道电流增益</source>
+        <translation>G channel current gain</translation>
+    </message>
+    <message>
+        <source>B通道电流增益</source>
+        <translation>B channel current gain</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Gamma模式</source>
+        <translation>Gamma mode</translation>
+    </message>
+    <message>
+        <source>VR通道没有电流增益！</source>
+        <translation>The VR channel has no current gain!</translation>
+    </message>
+</context>
+<context>
     <name>FPGAUpgradeDlg</name>
     <message>
         <source>FPGA程序升级</source>
@@ -818,6 +1077,244 @@ continue the upgrade?</translation>
 文件大小不能超过4GB（升级开始指令的32位文件大小），且一次升级的数据不能超过256MB。</source>
         <translation>The upgrade file is too large to upgrade!
 The file must not exceed 4GB (the 32-bit file size of the upgrade start command), and one upgrade must not exceed 256MB of data.</translation>
+    </message>
+</context>
+<context>
+    <name>GammaAdjust</name>
+    <message>
+        <source>加载</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>自定义Gamma</source>
+        <translation>Custom gamma</translation>
+    </message>
+    <message>
+        <source>区间曲线</source>
+        <translation>Curve between limits</translation>
+    </message>
+    <message>
+        <source>线性下限曲线</source>
+        <translation>Curve with linear floor</translation>
+    </message>
+    <message>
+        <source>幂函数曲线</source>
+        <translation>Power curve</translation>
+    </message>
+    <message>
+        <source>模式1</source>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>模式2</source>
+        <translation>Mode 2</translation>
+    </message>
+    <message>
+        <source>8bit</source>
+        <translation>8 bit</translation>
+    </message>
+    <message>
+        <source>10bit</source>
+        <translation>10 bit</translation>
+    </message>
+    <message>
+        <source>12bit</source>
+        <translation>12 bit</translation>
+    </message>
+    <message>
+        <source>Gamma值(×0.1)</source>
+        <translation>Gamma value (×0.1)</translation>
+    </message>
+    <message>
+        <source>输入位数</source>
+        <translation>Input bits</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>BBC</source>
+        <translation>BBC</translation>
+    </message>
+    <message>
+        <source>Dolby Vision</source>
+        <translation>Dolby Vision</translation>
+    </message>
+    <message>
+        <source>显示器亮度</source>
+        <translation>Display luminance</translation>
+    </message>
+    <message>
+        <source>环境亮度</source>
+        <translation>Ambient luminance</translation>
+    </message>
+    <message>
+        <source>生成HDR Gamma表</source>
+        <translation>Generate HDR gamma table</translation>
+    </message>
+    <message>
+        <source>Gamma类型</source>
+        <translation>Gamma type</translation>
+    </message>
+    <message>
+        <source>通用Gamma</source>
+        <translation>Common gamma</translation>
+    </message>
+    <message>
+        <source>Chipone Gamma</source>
+        <translation>Chipone gamma</translation>
+    </message>
+    <message>
+        <source>生成Chipone Gamma表</source>
+        <translation>Generate Chipone gamma table</translation>
+    </message>
+    <message>
+        <source>灰度位数</source>
+        <translation>Gray depth</translation>
+    </message>
+    <message>
+        <source>灰度测试</source>
+        <translation>Gray test</translation>
+    </message>
+    <message>
+        <source>打开灰度调节</source>
+        <translation>Open gray adjustment</translation>
+    </message>
+    <message>
+        <source>10bit灰度测试</source>
+        <translation>10-bit gray test</translation>
+    </message>
+    <message>
+        <source>16bit灰度测试</source>
+        <translation>16-bit gray test</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Gamma表</source>
+        <translation>Gamma table</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>正在加载数值，请稍后再发送</source>
+        <translation>Loading values, please send again in a moment</translation>
+    </message>
+    <message>
+        <source>请先重新连接系统获取板卡数量再发送Gamma表</source>
+        <translation>Reconnect the system to get the card count before sending the gamma table</translation>
+    </message>
+    <message>
+        <source>Gamma表中的“%1”不是整数</source>
+        <translation>"%1" in the gamma table is not a whole number</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>关闭灰度调节</source>
+        <translation>Close gray adjustment</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Gamma值</source>
+        <translation>Gamma value</translation>
+    </message>
+    <message>
+        <source>Gamma表第%1行的值“%2”不是0~65535的整数，已恢复原值。</source>
+        <translation>The value "%2" in row %1 of the gamma table is not a whole number from 0 to 65535; the previous value is back.</translation>
+    </message>
+    <message>
+        <source>读回的Gamma表%1含无效数据“%2”</source>
+        <translation>The gamma table %1 read back holds invalid data "%2"</translation>
+    </message>
+</context>
+<context>
+    <name>GammaChart</name>
+    <message>
+        <source>输入灰度</source>
+        <translation>Input gray level</translation>
+    </message>
+    <message>
+        <source>输出值</source>
+        <translation>Output value</translation>
+    </message>
+    <message>
+        <source>幂函数 Gamma %1</source>
+        <translation>Power law, gamma %1</translation>
+    </message>
+    <message>
+        <source>HDR曲线</source>
+        <translation>HDR curve</translation>
+    </message>
+    <message>
+        <source>红色Gamma表</source>
+        <translation>Red gamma table</translation>
+    </message>
+    <message>
+        <source>绿色Gamma表</source>
+        <translation>Green gamma table</translation>
+    </message>
+    <message>
+        <source>蓝色Gamma表</source>
+        <translation>Blue gamma table</translation>
+    </message>
+    <message>
+        <source>Gamma表</source>
+        <translation>Gamma table</translation>
+    </message>
+    <message>
+        <source>无法写入文件%1：%2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>图片编码失败</source>
+        <translation>The picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>图片尺寸%1x%2超出范围（1~%3），请重新设置！</source>
+        <translation>The picture size %1x%2 is out of range (1 to %3), please set it again!</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1405,13 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>固定Gamma模式</source>
         <translation>Fixed gamma mode</translation>
+    </message>
+</context>
+<context>
+    <name>GrayTestFrames</name>
+    <message>
+        <source>灰度值</source>
+        <translation>Gray level</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1704,10 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>已拒绝来自 %1 的控制器连接：设备主机为 %2（ServerCfg.ini 的 Server/IPAddress）。</source>
         <translation>Refused a controller connection from %1: the device host is %2 (Server/IPAddress in ServerCfg.ini).</translation>
+    </message>
+    <message>
+        <source>Gamma调节</source>
+        <translation>Gamma adjustment</translation>
     </message>
 </context>
 <context>

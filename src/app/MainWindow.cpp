@@ -9,6 +9,7 @@
 #include "engine/CommandEngine.h"
 #include "common/Dialogs.h"
 #include "adjust/DisplayAdjustDialog.h"
+#include "adjust/GammaAdjust.h"
 #include "common/PlaceholderPage.h"
 #include "screen/ScreenConnect.h"
 #include "cardconfig/XSPPZForm.h"
@@ -121,6 +122,7 @@ void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
     m_fpgaUpgrade->setDialogs(m_dialogs.get());
     m_displayConfig->setDialogs(m_dialogs.get());
     m_displayAdjust->setDialogs(m_dialogs.get());
+    m_gammaAdjust->setDialogs(m_dialogs.get());
     m_screenConnect->setDialogs(m_dialogs.get());
 }
 

@@ -25,6 +25,7 @@ class SystemDetector;
 class WaitDialog;
 class XSPPZForm;
 class DisplayAdjustDialog;
+class GammaAdjust;
 class ScreenConnect;
 class FPGAUpgradeDlg;
 class MCUUpgradeDlg;
@@ -75,6 +76,7 @@ public:
     MenuBar *menuBar() const { return m_menuBar; }
     StatusBarDialog *statusBarDialog() const { return m_statusBar; }
     MenuBarDialog *menuBarDialog() const { return m_menuBarDialog; }
+    GammaAdjust *gammaAdjust() const { return m_gammaAdjust; }
     PROD_TYPE prodType() const { return m_prodType; }
     CommandEngine *engine() const { return m_engine; }
     // Marks the window as running on the simulator (title) and, where the simulator
@@ -224,6 +226,7 @@ private:
     UpgradeRunner *m_upgradeRunner = nullptr;
     XSPPZForm *m_displayConfig = nullptr;
     DisplayAdjustDialog *m_displayAdjust = nullptr;
+    GammaAdjust *m_gammaAdjust = nullptr;
     ScreenConnect *m_screenConnect = nullptr;
     Page m_previousPage = Page::System;
 };

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "adjust/DisplayAdjust.h"
 #include "adjust/DisplayAdjustDialog.h"
+#include "adjust/GammaAdjust.h"
 #include "detect/SystemDetector.h"
 #include "engine/CommandEngine.h"
 #include "screen/ScrConnectTable.h"
@@ -270,6 +271,15 @@ void tst_MainWindow::displayAdjustPageIsWired()
     emit m_window->TcpSendBright(120);
     QCOMPARE(ack.count(), 1);
     QCOMPARE(dialog->pages().first()->model().brightness, 120);
+
+    // The custom table button opens the gamma page; its parameters go out through the display page.
+    m_window->show();
+    dialog->pages().first()->on_CusGamTableButton_clicked();
+    QVERIFY(m_window->gammaAdjust()->isVisible());
+    QSignalSpy sent(dialog, &DisplayAdjustDialog::Send);
+    emit m_window->gammaAdjust()->SendCusGam(0, 0, 255, 0, 65535, 22, 2);
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).at(0).toStringList().first().mid(6, 4), QStringLiteral("0102"));
 }
 
 void tst_MainWindow::passwordModes_data()

@@ -72,6 +72,8 @@ DisplayAdjust::DisplayAdjust(QWidget *parent) : QWidget(parent)
     layout->addWidget(buildColourTemperature());
     layout->addWidget(buildButtons());
     layout->addStretch(1);
+    // Sliders as wide as a big screen are hard to move by one step.
+    setMaximumWidth(900);
 
     for (QTimer *t : {&m_brightTimer, &m_ctTimer, &m_gammaTimer, &m_protectTimer})
         t->setSingleShot(true);
@@ -215,6 +217,8 @@ QWidget *DisplayAdjust::buildColourTemperature()
     grid->addWidget(m_igEnable, 8, 1);
     grid->setColumnStretch(1, 1);
     m_ctPages->addWidget(custom);
+    // The stack is as tall as the page it shows, not as its tallest page.
+    custom->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     layout->addWidget(m_ctPages);
     return box;
 }

@@ -197,7 +197,13 @@ void DisplayAdjust::on_FixGamModeARadioButton_toggled(bool checked)
 void DisplayAdjust::on_pushButton_CTModeSwitch_clicked()
 {
     const bool toCustom = m_ctPages->currentIndex() == 0;
+    for (int i = 0; i < m_ctPages->count(); ++i) {
+        const bool shown = i == (toCustom ? 1 : 0);
+        m_ctPages->widget(i)->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                            shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
     m_ctPages->setCurrentIndex(toCustom ? 1 : 0);
+    m_ctPages->adjustSize();
     m_ctSwitch->setText(toCustom ? tr("普通设置") : tr("高级设置"));
 }
 
