@@ -2,14 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include "ColourTemperature.h"
 #include "DisplayAdjustFrames.h"
 #include "GammaFile.h"
 #include "GammaLimits.h"
+#include "IniDraft.h"
 #include "settings/TextFileCheck.h"
 
 namespace {
@@ -157,14 +156,7 @@ bool DisplayAdjustFile::save(const Content &c, const QString &path, QString *err
             *error = GammaFile::unwritableText(path) + (why.isEmpty() ? QString() : QStringLiteral("：") + why);
         return false;
     };
-    // QSettings writes the INI text into a scratch file; QSaveFile then puts it in place whole.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return fail(scratch.errorString());
-    const QString draft = scratch.filePath(QStringLiteral("draft.ini"));
-    {
-        QSettings ini(draft, QSettings::IniFormat);
-        ini.setIniCodec("UTF-8");
+    const auto fill = [&](QSettings &ini) {
         ini.setValue(kProductKey, c.productName);
         ini.setValue(kTypeKey, kType);
         ini.setValue(kBrightnessKey, m.brightness);
@@ -174,17 +166,10 @@ bool DisplayAdjustFile::save(const Content &c, const QString &path, QString *err
         ini.setValue(kGammaValueKey, m.fixedGamma);
         if (c.hasCustomTable)
             ini.setValue(kTableKey, entryTexts(c.customTable));
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            return fail(QString());
-    }
-    QFile in(draft);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(in.errorString());
-    const QByteArray text = in.readAll();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-        return fail(out.errorString());
+    };
+    QString why;
+    if (!IniDraft::save(path, fill, &why))
+        return fail(why);
     return true;
 }
 

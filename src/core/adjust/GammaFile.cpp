@@ -3,12 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <cmath>
 
 #include "GammaLimits.h"
+#include "IniDraft.h"
 #include "settings/TextFileCheck.h"
 
 namespace {
@@ -174,15 +173,7 @@ bool GammaFile::save(const Content &c, const QString &path, QString *error)
             *error = unwritableText(path) + (why.isEmpty() ? QString() : QStringLiteral("：") + why);
         return false;
     };
-    // QSettings writes the INI text (its quoting of the product name included) into a scratch
-    // file; QSaveFile then puts it in place whole.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return fail(scratch.errorString());
-    const QString draft = scratch.filePath(QStringLiteral("draft.gamdat"));
-    {
-        QSettings ini(draft, QSettings::IniFormat);
-        ini.setIniCodec("UTF-8");
+    const auto fill = [&](QSettings &ini) {
         ini.setValue(kProductKey, c.productName);
         ini.setValue(kTypeKey, kType);
         ini.setValue(QStringLiteral("Gamma/Xmin"), c.params.xmin);
@@ -201,17 +192,10 @@ bool GammaFile::save(const Content &c, const QString &path, QString *error)
         ini.setValue(QStringLiteral("Config/Mode"), int(c.hdrStandard));
         ini.setValue(QStringLiteral("Config/Ypeak"), decimal(c.peak));
         ini.setValue(QStringLiteral("Config/Ysurround"), decimal(c.surround));
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            return fail(QString());
-    }
-    QFile in(draft);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(in.errorString());
-    const QByteArray text = in.readAll();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-        return fail(out.errorString());
+    };
+    QString why;
+    if (!IniDraft::save(path, fill, &why))
+        return fail(why);
     return true;
 }
 
