@@ -133,6 +133,7 @@ private:
     bool m_loading = false;
     bool m_reading = false; // replies are ours only between the read button and the last colour
     int m_testCounter = 0;
+    bool m_following = false; // a synced slider moving the others: they must not move it back
 
     QTimer m_brightTimer;
     QTimer m_ctTimer;

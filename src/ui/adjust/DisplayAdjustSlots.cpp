@@ -89,15 +89,14 @@ void DisplayAdjust::channelMoved(Channel c, int value)
     if (!m_bSync->isChecked() || c == Channel::VR)
         return;
     // The others follow by the same step, so the white balance the user set is kept.
-    static bool following = false;
-    if (following)
+    if (m_following)
         return;
-    following = true;
+    m_following = true;
     for (int o = 0; o < 3; ++o) {
         if (o != int(c))
             m_channels[size_t(o)]->setValue(qBound(0, *fields[o] + value - before, 255));
     }
-    following = false;
+    m_following = false;
 }
 
 void DisplayAdjust::on_Slider_CusCCTRB_valueChanged(int value) { channelMoved(Channel::Red, value); }
@@ -119,15 +118,14 @@ void DisplayAdjust::gainMoved(Channel c, int value)
     sendOne(DisplayAdjustFrames::gainFrame(c, value, &error), error);
     if (!m_igSync->isChecked())
         return;
-    static bool following = false;
-    if (following)
+    if (m_following)
         return;
-    following = true;
+    m_following = true;
     for (int o = 0; o < 3; ++o) {
         if (o != int(c))
             m_gains[size_t(o)]->setValue(value);
     }
-    following = false;
+    m_following = false;
 }
 
 void DisplayAdjust::on_Slider_CusCTRIG_valueChanged(int value) { gainMoved(Channel::Red, value); }
