@@ -5,7 +5,7 @@
 #include "ProgramLauncher.h"
 #include "maker/QtGui.h"
 #include "StatusBarDialog.h"
-#include "WindowPrompter.h"
+#include "common/WindowPrompter.h"
 #include "engine/CommandEngine.h"
 #include "common/Dialogs.h"
 #include "adjust/DisplayAdjustDialog.h"

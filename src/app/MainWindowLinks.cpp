@@ -3,7 +3,7 @@
 
 #include "StatusBarDialog.h"
 #include "WaitDialog.h"
-#include "WindowPrompter.h"
+#include "common/WindowPrompter.h"
 #include "common/Dialogs.h"
 #include "detect/DeveloperOptionsPage.h"
 #include "detect/HardwareInfoPage.h"

@@ -290,7 +290,9 @@ void CommandEngine::sendStep(bool tcp)
     if (m_ctx.productType == 0) {
         if (m_current.board.compare(QLatin1String("ff"), Qt::CaseInsensitive) == 0) {
             // Broadcast frames get no reply; the boards need a moment before the next one.
+            // Having gone out is all the acknowledgement such a frame gets.
             m_replyTimer.stop();
+            emit writeAccepted(m_current.code, m_current.data);
             continueAfter(ReplyTimeTable::broadcastPauseMs(m_current.code, m_current.data,
                                                            m_ctx.connectedBoardCount, m_ctx.upgradeMsPerBoard));
             return;

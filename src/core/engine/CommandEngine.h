@@ -119,6 +119,9 @@ signals:
     void solidifyMarked();
     void fastSendCleared();
     void closeUpgradeDialog();
+    // A write frame the cards took (status 00), or a broadcast one that went out unanswered;
+    // code and data as text. The colour meter measures after each gray frame.
+    void writeAccepted(const QString &code, const QString &data);
     void listFinished();
     void listAborted(const QString &reason);
 

@@ -122,6 +122,7 @@ void CommandEngine::handleReply(const QString &text, bool tcp, bool stale)
 void CommandEngine::acceptWrite(const QString &status)
 {
     if (status == QLatin1String("00")) {
+        emit writeAccepted(m_current.code, m_current.data);
         postWriteActions();
         return;
     }

@@ -22,6 +22,8 @@ public:
     virtual bool isNetwork() const { return false; }
     virtual QString target() const = 0;
     virtual QString errorString() const = 0;
+    // The last open() failed because another program holds the port (or it may not be used).
+    virtual bool lastOpenBusy() const { return false; }
 
 signals:
     void bytesReceived(const QByteArray &bytes);

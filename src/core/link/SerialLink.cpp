@@ -2,7 +2,7 @@
 
 #include "LinkLog.h"
 
-SerialLink::SerialLink(QObject *parent) : ControllerLink(parent)
+SerialLink::SerialLink(QObject *parent, qint32 baudRate) : ControllerLink(parent), m_baudRate(baudRate)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialLink::onReadyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialLink::handleError);
@@ -21,12 +21,15 @@ bool SerialLink::open(const QString &portName)
     if (m_port.isOpen())
         close();
     m_error.clear();
+    m_busy = false;
     m_lostReported = false;
     m_target = portName;
     m_port.setPortName(portName);
     if (!m_port.open(QIODevice::ReadWrite)) {
         switch (m_port.error()) {
         case QSerialPort::PermissionError:
+            // Also what a port locked or held exclusively by another program reports.
+            m_busy = true;
             m_error = tr("%1: permission denied (on Linux, add the user to the dialout group), or the port is held by another program")
                           .arg(portName);
             break;
@@ -41,7 +44,7 @@ bool SerialLink::open(const QString &portName)
         return false;
     }
     // A pty ignores the rate but accepts it; a real adapter needs every setting.
-    const bool ok = m_port.setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections)
+    const bool ok = m_port.setBaudRate(m_baudRate, QSerialPort::AllDirections)
         && m_port.setDataBits(QSerialPort::Data8) && m_port.setParity(QSerialPort::NoParity)
         && m_port.setStopBits(QSerialPort::OneStop) && m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!ok) {

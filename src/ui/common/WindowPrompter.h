@@ -7,7 +7,7 @@
 class Dialogs;
 class QWidget;
 
-// The engine's and detection's messages shown as the window's message boxes.
+// The core's messages (engine, detection, meter, loops) shown as message boxes of a widget.
 class WindowPrompter : public Prompter
 {
 public:
