@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 #include "MeterProtocol.h"
@@ -40,3 +41,5 @@ public:
     static int colourOfName(const QString &name);
     static QString nameOfColour(int colour);
 };
+
+Q_DECLARE_METATYPE(GrayRecord)

@@ -11,6 +11,7 @@ using namespace MeterProtocol;
 
 MeterSession::MeterSession(QObject *parent) : QObject(parent)
 {
+    qRegisterMetaType<GrayRecord>();
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &MeterSession::onTimeout);
 }
