@@ -22,6 +22,8 @@ public:
     virtual bool isNetwork() const { return false; }
     virtual QString target() const = 0;
     virtual QString errorString() const = 0;
+    // After a failed open: the port exists but another program holds it.
+    virtual bool lastOpenBusy() const { return false; }
 
 signals:
     void bytesReceived(const QByteArray &bytes);
