@@ -96,6 +96,8 @@ bool AdjustState::observe(const SimRequest &r)
     if (!v || r.data.isEmpty())
         return false;
     m_values.insert(QLatin1String(v->name), int(littleEndian(r.data.left(v->bytes))));
+    if (QByteArray(v->name).startsWith("gray"))
+        m_lastGray = r.code;
     return true;
 }
 
@@ -151,6 +153,7 @@ QJsonObject AdjustState::toJson() const
     QJsonObject o;
     for (const QString &name : valueNames())
         o.insert(name, value(name));
+    o.insert(QStringLiteral("grayLast"), m_lastGray);
     QStringList codes = writtenTables();
     if (!codes.contains(QStringLiteral("0c02")))
         codes.prepend(QStringLiteral("0c02"));

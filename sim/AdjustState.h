@@ -33,13 +33,17 @@ public:
     // "0c05" never written, none for the others.
     QVector<quint16> table(const QString &code) const;
     QStringList writtenTables() const;
+    // The gray test frame written last ("1103" white, "0e03" red, "0f03" green, "1003" blue):
+    // the colour the wall shows. Empty before any: the wall is black.
+    QString lastGrayCode() const { return m_lastGray; }
 
-    // {"brightness": 255, ..., "tables": {"0c02": [..], ...}}: the values and the tables
-    // "0c02" and every one written.
+    // {"brightness": 255, ..., "grayLast": "0e03", "tables": {"0c02": [..], ...}}: the values,
+    // the gray code written last ("" for none), and the tables "0c02" and every one written.
     QJsonObject toJson() const;
 
 private:
     QHash<QString, int> m_values;          // by name
     QHash<QString, QByteArray> m_tables;   // by code, little-endian entries
     QHash<QString, int> m_sections;        // sections received of each table
+    QString m_lastGray;
 };

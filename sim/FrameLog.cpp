@@ -4,6 +4,28 @@
 
 #include "protocol/FrameCodec.h"
 
+namespace {
+
+QString printable(const QByteArray &bytes)
+{
+    QString s;
+    for (char c : bytes) {
+        if (c == '\r')
+            s += QLatin1String("\\r");
+        else if (c == '\n')
+            s += QLatin1String("\\n");
+        else if (c == '\\')
+            s += QLatin1String("\\\\");
+        else if (uchar(c) >= 0x20 && uchar(c) < 0x7f)
+            s += QLatin1Char(c);
+        else
+            s += QStringLiteral("\\x%1").arg(uchar(c), 2, 16, QLatin1Char('0'));
+    }
+    return s;
+}
+
+} // namespace
+
 bool FrameLog::open(const QString &path, QString *error)
 {
     m_file.setFileName(path);
@@ -37,4 +59,14 @@ void FrameLog::out(const QByteArray &bytes)
 void FrameLog::note(const QString &text)
 {
     line("-- ", text);
+}
+
+void FrameLog::meterIn(const QByteArray &command)
+{
+    line("METER IN ", printable(command));
+}
+
+void FrameLog::meterOut(const QByteArray &bytes)
+{
+    line("METER OUT", printable(bytes));
 }

@@ -58,8 +58,9 @@ bool PtyTransport::openPty(QString *error)
         *error = QStringLiteral("openpty failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
-    // Raw, no echo: the line carries binary frames. The slave stays open on our side too, so
-    // the master does not report a hang-up while the program under test reopens the port.
+    // Raw, no echo: the line carries binary frames, or the meter's lines with CR LF untouched.
+    // The slave stays open on our side too, so the master does not report a hang-up while the
+    // program under test reopens the port.
     termios tio{};
     ::tcgetattr(m_slave, &tio);
     ::cfmakeraw(&tio);
@@ -81,7 +82,7 @@ bool PtyTransport::openPty(QString *error)
     emit ready(m_linkPath);
     return true;
 #else
-    *error = QStringLiteral("--pty needs a Unix system; use --connect");
+    *error = QStringLiteral("pseudo-terminals (--pty, --meter-pty) need a Unix system; use --connect for the controller");
     return false;
 #endif
 }

@@ -61,6 +61,11 @@ bool SimOptions::parse(const QStringList &arguments, SimOptions *out, int *exitC
         {QStringLiteral("cabinet-description"), QStringLiteral("Cabinet description text (default krmsim)."), QStringLiteral("text")},
         {QStringLiteral("config"), QStringLiteral("INI file with per-board groups [Board1], [Board2] ... (keys FpgaVersion, McuVersion, Product, CabinetType, CabinetId, PixelColumns, PixelRows, Description); they override the options above."), QStringLiteral("file")},
         {QStringLiteral("state-file"), QStringLiteral("Keep the display adjustment of every board (brightness, channels, gains, flags, gamma values and tables) as JSON in <file>, rewritten after each write that changes it. SIGUSR1 prints the same JSON."), QStringLiteral("file")},
+        {QStringLiteral("meter-pty"), QStringLiteral("Also play the colour meter (CS-2000, ASCII lines) on a pseudo-terminal of its own with a symlink at <path>; it measures what the chain shows. Needs --pty or --connect."), QStringLiteral("path")},
+        {QStringLiteral("meter-board"), QStringLiteral("The board whose wall the meter measures (default 1)."), QStringLiteral("n"), QStringLiteral("1")},
+        {QStringLiteral("meter-peak"), QStringLiteral("Luminance of full white at full brightness, in cd/m2 (default 800)."), QStringLiteral("cd"), QStringLiteral("800")},
+        {QStringLiteral("meter-time-ms"), QStringLiteral("The meter's measuring time in ms (default 1000)."), QStringLiteral("ms"), QStringLiteral("1000")},
+        {QStringLiteral("meter-fault"), QStringLiteral("Make the meter misbehave; repeatable. ") + SimMeter::faultHelp() + QStringLiteral(". Example: refuse=SPMS"), QStringLiteral("rule")},
         {QStringLiteral("ready-file"), QStringLiteral("Write the link name to <file> once the simulator listens (pty) or is connected (TCP)."), QStringLiteral("file")},
     });
     if (!p.parse(arguments))
@@ -90,6 +95,11 @@ bool SimOptions::parse(const QStringList &arguments, SimOptions *out, int *exitC
         o.connectHost = v.left(colon);
         o.connectPort = quint16(port);
     }
+    o.meterPtyPath = p.value(QStringLiteral("meter-pty"));
+    if (!o.meterPtyPath.isEmpty() && o.ptyPath.isEmpty() && o.connectHost.isEmpty())
+        return fail(QStringLiteral("--meter-pty needs the controller link beside it: add --pty PATH or --connect HOST:PORT"), exitCode);
+    if (!o.meterPtyPath.isEmpty() && QFileInfo(o.meterPtyPath).absoluteFilePath() == QFileInfo(o.ptyPath).absoluteFilePath())
+        return fail(QStringLiteral("--meter-pty and --pty need different paths"), exitCode);
     if (o.ptyPath.isEmpty() == o.connectHost.isEmpty())
         return fail(QStringLiteral("give exactly one of --pty PATH and --connect HOST:PORT"), exitCode);
 
@@ -165,6 +175,21 @@ bool SimOptions::parse(const QStringList &arguments, SimOptions *out, int *exitC
         if (!check.addRule(rule, &error))
             return fail(error, exitCode);
         o.faults << rule;
+    }
+    if (!intOption(p, QStringLiteral("meter-board"), 1, o.chain.boards, &o.meter.board, exitCode)
+        || !intOption(p, QStringLiteral("meter-time-ms"), 0, SimMeter::kMaxMeasureMs, &o.meter.measureMs, exitCode))
+        return false;
+    if (p.isSet(QStringLiteral("meter-peak"))) {
+        bool ok = false;
+        o.meter.peak = p.value(QStringLiteral("meter-peak")).toDouble(&ok);
+        if (!ok || !(o.meter.peak > 0.0) || o.meter.peak > 1e6)
+            return fail(QStringLiteral("--meter-peak must be a luminance above 0 and up to 1000000 cd/m2, not \"%1\"").arg(p.value(QStringLiteral("meter-peak"))), exitCode);
+    }
+    o.meter.seed = o.seed;
+    for (const QString &rule : p.values(QStringLiteral("meter-fault"))) {
+        if (!SimMeter::checkFault(rule, &error))
+            return fail(error, exitCode);
+        o.meterFaults << rule;
     }
     o.logPath = p.value(QStringLiteral("log"));
     o.dumpDir = p.value(QStringLiteral("dump-firmware"));

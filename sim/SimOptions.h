@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "SimChain.h"
+#include "SimMeter.h"
 
 // Everything krmsim is told on its command line (and in its --config file).
 struct SimOptions
@@ -19,6 +20,9 @@ struct SimOptions
     QString dumpDir;
     QString readyFile;
     QString stateFile;
+    QString meterPtyPath;     // the colour meter's own pty; empty: no meter
+    SimMeter::Config meter;
+    QStringList meterFaults;
 
     // Parses the arguments (argv[0] first). On --help/--version prints and sets *exitCode 0;
     // on an error prints the message and sets *exitCode 2. Returns false in both cases.

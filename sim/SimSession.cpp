@@ -10,6 +10,7 @@
 #include "AdjustState.h"
 #include "BytePacer.h"
 #include "PtyTransport.h"
+#include "SimMeterRunner.h"
 #include "SimRequest.h"
 #include "SimTransport.h"
 #include "TcpTransport.h"
@@ -50,6 +51,8 @@ SimSession::~SimSession()
 {
     if (m_transport)
         m_transport->disconnect(this);
+    if (m_meterTransport)
+        m_meterTransport->disconnect(this);
 }
 
 bool SimSession::start(QString *error)
@@ -62,6 +65,9 @@ bool SimSession::start(QString *error)
     }
     if (!m_options.stateFile.isEmpty())
         dumpState(false);
+    // The meter's pty first, so it is there by the time the ready line is printed.
+    if (!m_options.meterPtyPath.isEmpty() && !startMeter(error))
+        return false;
     if (!m_options.ptyPath.isEmpty())
         m_transport = std::make_unique<PtyTransport>(m_options.ptyPath);
     else
@@ -74,6 +80,29 @@ bool SimSession::start(QString *error)
                    .arg(m_responder.chain().boardCount())
                    .arg(m_options.chain.product == SimChain::Product::Hdmi ? "hdmi" : "bnc"));
     return m_transport->start(error);
+}
+
+bool SimSession::startMeter(QString *error)
+{
+    m_meter = new SimMeterRunner(&m_responder.chain(), m_options.meter, this);
+    for (const QString &rule : m_options.meterFaults) {
+        QString ignored; // already checked while parsing the options
+        m_meter->meter().addFault(rule, &ignored);
+    }
+    m_meter->meter().setLog(&m_log);
+    m_meterTransport = std::make_unique<PtyTransport>(m_options.meterPtyPath);
+    connect(m_meterTransport.get(), &SimTransport::bytesReceived, m_meter, &SimMeterRunner::take);
+    connect(m_meter, &SimMeterRunner::replyReady, m_meterTransport.get(), [this](const QByteArray &bytes) {
+        m_log.meterOut(bytes);
+        m_meterTransport->write(bytes);
+    });
+    if (!m_meterTransport->start(error))
+        return false;
+    m_log.note(QStringLiteral("colour meter on %1, measuring board %2, %3 ms")
+                   .arg(m_meterTransport->description())
+                   .arg(m_options.meter.board)
+                   .arg(m_meter->meter().measureMs()));
+    return true;
 }
 
 void SimSession::onReady(const QString &where)

@@ -12,10 +12,12 @@
 #include "SimResponder.h"
 
 class BytePacer;
+class SimMeterRunner;
 class SimTransport;
 
 // Runs the chain behind a transport: frames the incoming bytes, lets the chain answer,
 // applies the faults, paces and schedules the replies, logs, and dumps upgrade images.
+// With a meter pty, the colour meter answers on its own line and measures the same chain.
 class SimSession : public QObject
 {
     Q_OBJECT
@@ -43,12 +45,15 @@ private:
     void onReady(const QString &where);
     void onLinkLost();
     void dumpImage(const SimChain::CompletedImage &image);
+    bool startMeter(QString *error);
 
     SimOptions m_options;
     SimResponder m_responder;
     FrameLog m_log;
     RequestFramer m_framer;
     std::unique_ptr<SimTransport> m_transport;
+    std::unique_ptr<SimTransport> m_meterTransport;
+    SimMeterRunner *m_meter = nullptr;
     BytePacer *m_inPacer = nullptr;
     BytePacer *m_outPacer = nullptr;
     QElapsedTimer m_clock;

@@ -125,7 +125,8 @@ void tst_KrmsimEndToEnd::helpDocumentsEveryOption()
     for (const char *option : {"--pty", "--connect", "--boards", "--product", "--receivers", "--baud", "--log", "--fault",
                                "--seed", "--reset-ms", "--dump-firmware", "--fpga-version", "--mcu-version", "--cabinet-type",
                                "--cabinet-id", "--cabinet-columns", "--cabinet-rows", "--cabinet-description", "--config",
-                               "--ready-file"})
+                               "--ready-file", "--meter-pty", "--meter-board", "--meter-peak", "--meter-time-ms",
+                               "--meter-fault"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     for (const char *kind : {"drop", "checksum", "status", "direction", "split", "garbage", "delay", "close", "silent"})
         QVERIFY2(help.contains(QLatin1String(kind)), kind);
@@ -141,6 +142,13 @@ void tst_KrmsimEndToEnd::badOptionsAreRefused_data()
     QTest::newRow("bad fault") << QStringList{"--pty", "x", "--fault", "drop:code=1"} << "drop:code=1" << QByteArray();
     QTest::newRow("bad port") << QStringList{"--connect", "localhost:99999"} << "HOST:PORT" << QByteArray();
     QTest::newRow("bad version") << QStringList{"--pty", "x", "--fpga-version", "1.300"} << "300" << QByteArray();
+    QTest::newRow("meter without a controller link") << QStringList{"--meter-pty", "m"} << "--meter-pty needs" << QByteArray();
+    QTest::newRow("meter on the controller's path") << QStringList{"--pty", "x", "--meter-pty", "x"} << "different paths" << QByteArray();
+    QTest::newRow("bad meter fault") << QStringList{"--pty", "x", "--meter-pty", "m", "--meter-fault", "refuse=MESS"} << "refuse=MESS"
+                                     << QByteArray();
+    QTest::newRow("meter board beyond the chain") << QStringList{"--pty", "x", "--boards", "2", "--meter-board", "3"} << "--meter-board"
+                                                  << QByteArray();
+    QTest::newRow("bad meter peak") << QStringList{"--pty", "x", "--meter-peak", "-5"} << "--meter-peak" << QByteArray();
     QTest::newRow("misspelt key in the config")
         << QStringList{"--pty", "x", "--config", "cfg.ini"} << "unknown key \"CabinetTyp\"" << QByteArray("[Board2]\nCabinetTyp=P4\n");
     QTest::newRow("record too long for 296 bytes")
