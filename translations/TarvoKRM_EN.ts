@@ -1408,6 +1408,150 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
 </context>
 <context>
+    <name>GrayCorrectionDialog</name>
+    <message>
+        <source>灰度校正</source>
+        <translation>Gray calibration</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>灰阶数据范围：</source>
+        <translation>Gray level range:</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restore default</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>采集进度</source>
+        <translation>Collection progress</translation>
+    </message>
+    <message>
+        <source>工作日志与提示：</source>
+        <translation>Work log and hints:</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>测量记录保存在%1</source>
+        <translation>The measurements are recorded in %1</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请选择CS2000所在的串口！</source>
+        <translation>Please choose the serial port of the CS2000!</translation>
+    </message>
+    <message>
+        <source>灰阶数据范围的下限大于上限，请重新设置！</source>
+        <translation>The lower end of the gray level range is above the upper end, please set it again!</translation>
+    </message>
+</context>
+<context>
+    <name>GrayLoop</name>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>先连接CS2000再开始采集数据！</source>
+        <translation>Please connect the CS2000 before capturing data!</translation>
+    </message>
+    <message>
+        <source>开始测试......</source>
+        <translation>Start test......</translation>
+    </message>
+    <message>
+        <source>测试结束！</source>
+        <translation>Test finished!</translation>
+    </message>
+    <message>
+        <source>所有颜色灰度测试已完成！</source>
+        <translation>The gray tests of all colours have been finished!</translation>
+    </message>
+</context>
+<context>
+    <name>GrayMeasureChart</name>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>灰度值</source>
+        <translation>Gray level</translation>
+    </message>
+    <message>
+        <source>亮度 (cd/m²)</source>
+        <translation>Luminance (cd/m²)</translation>
+    </message>
+</context>
+<context>
+    <name>GrayRecord</name>
+    <message>
+        <source> 灰度类型:</source>
+        <translation> Gray type:</translation>
+    </message>
+    <message>
+        <source>  灰度值:</source>
+        <translation>  Gray value:</translation>
+    </message>
+    <message>
+        <source>  测试结果：</source>
+        <translation>  Test result:</translation>
+    </message>
+</context>
+<context>
     <name>GrayTestFrames</name>
     <message>
         <source>灰度值</source>
@@ -1750,6 +1894,73 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
 </context>
 <context>
+    <name>MeterSession</name>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>串口被占用！</source>
+        <translation>Serial port is occupied!</translation>
+    </message>
+    <message>
+        <source>连接CS2000时RMTS模式失败，请重新连接！</source>
+        <translation>RMTS mode failed while connecting the CS2000, please reconnect!</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>CS2000连接失败</source>
+        <translation>CS2000 connection failed</translation>
+    </message>
+    <message>
+        <source>CS2000已连接</source>
+        <translation>CS2000 connected</translation>
+    </message>
+    <message>
+        <source>连接CS2000时SPMS模式失败，请重新连接！</source>
+        <translation>SPMS mode failed while connecting the CS2000, please reconnect!</translation>
+    </message>
+    <message>
+        <source>连接CS2000时MODE_MEAS_1模式失败，请重新连接！</source>
+        <translation>MODE_MEAS_1 mode failed while connecting the CS2000, please reconnect!</translation>
+    </message>
+    <message>
+        <source>连接CS2000时MODE_MEAS_2模式失败，请重新连接！</source>
+        <translation>MODE_MEAS_2 mode failed while connecting the CS2000, please reconnect!</translation>
+    </message>
+    <message>
+        <source>连接CS2000时MEDR模式失败，请重新连接！</source>
+        <translation>MEDR mode failed while connecting the CS2000, please reconnect!</translation>
+    </message>
+    <message>
+        <source>CS2000的测量数据无法识别，未记录：</source>
+        <translation>Measurement data of the CS2000 not understood, not recorded:</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>不能打开</source>
+        <translation>Cannot open</translation>
+    </message>
+    <message>
+        <source>CS2000的应答无法识别，已忽略：</source>
+        <translation>Reply of the CS2000 not understood, ignored:</translation>
+    </message>
+    <message>
+        <source>CS2000没有应答，采集暂停；可按“停止”结束测试。</source>
+        <translation>The CS2000 does not answer, the capture is paused; press "Stop" to end the test.</translation>
+    </message>
+    <message>
+        <source>CS2000连接失败！</source>
+        <translation>CS2000 connection failed!</translation>
+    </message>
+</context>
+<context>
     <name>NetworkLink</name>
     <message>
         <source>invalid port: %1</source>
@@ -1847,6 +2058,17 @@ Height: %5</translation>
     <message>
         <source>防护等级：</source>
         <translation>Protection rating:</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCalibration</name>
+    <message>
+        <source>显示屏校正</source>
+        <translation>Screen calibration</translation>
+    </message>
+    <message>
+        <source>灰度校正</source>
+        <translation>Gray calibration</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,6 @@ using namespace QtCharts;
 
 namespace {
 
-constexpr int kMaxSide = 8192;
-
 QVector<QPointF> points(const GammaTable &table)
 {
     QVector<QPointF> out;
@@ -147,7 +145,11 @@ bool GammaChart::savePng(const GammaPlotModel &model, const QString &path, QSize
         return false;
     }
     QScopedPointer<QChart> chart(build(model));
-    const QImage image = render(chart.data(), size);
+    return writeImage(render(chart.data(), size), path, error);
+}
+
+bool GammaChart::writeImage(const QImage &image, const QString &path, QString *error)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = tr("无法写入文件%1：%2").arg(path, file.errorString());

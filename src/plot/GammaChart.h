@@ -28,6 +28,8 @@ public:
     static QString hdrSeriesName() { return QStringLiteral("series_Hdr"); }
 
     static constexpr int kMaxOutput = 0xFFFF;
+    // The largest side of a saved picture.
+    static constexpr int kMaxSide = 8192;
 
     // A new chart showing `model`; the caller owns it.
     static QtCharts::QChart *build(const GammaPlotModel &model);
@@ -43,6 +45,9 @@ public:
     // The picture of `model` written through QSaveFile: on failure `error` says why and an
     // earlier file at `path` stays as it was. The format follows the suffix (PNG by default).
     static bool savePng(const GammaPlotModel &model, const QString &path, QSize size, QString *error);
+    // `image` written through QSaveFile in the format of the suffix (PNG by default); on
+    // failure `error` says why and an earlier file stays as it was. Other charts save with it.
+    static bool writeImage(const QImage &image, const QString &path, QString *error);
 
     static QString sizeText(QSize size);
 };
