@@ -191,11 +191,9 @@ QByteArray SimMeter::execute(const QString &line, bool *started)
             return kRefused;
         // Drawn for every measurement, black or not, so a seed gives the same numbers for
         // the same commands.
-        const double du = m_random.generateDouble() * 2.0 - 1.0;
-        const double dx = m_random.generateDouble() * 2.0 - 1.0;
-        const double dy = m_random.generateDouble() * 2.0 - 1.0;
-        const Reading now = light();
-        m_taken = {qMax(0.0, now.x + 0.0005 * dx), qMax(0.0, now.y + 0.0005 * dy), qMax(0.0, now.lv * (1.0 + 0.002 * du))};
+        m_noise.lv = m_random.generateDouble() * 2.0 - 1.0;
+        m_noise.x = m_random.generateDouble() * 2.0 - 1.0;
+        m_noise.y = m_random.generateDouble() * 2.0 - 1.0;
         m_measuring = true;
         *started = true;
         const int seconds = (measureMs() + 999) / 1000;
@@ -216,7 +214,11 @@ void SimMeter::finishMeasurement()
     if (!m_measuring)
         return;
     m_measuring = false;
-    m_last = m_taken;
+    // The light is taken as the measurement ends, as a meter integrates over its measuring
+    // time: a frame to all boards that reaches the wall just after the MEAS still counts.
+    const Reading now = light();
+    m_last = {qMax(0.0, now.x + 0.0005 * m_noise.x), qMax(0.0, now.y + 0.0005 * m_noise.y),
+              qMax(0.0, now.lv * (1.0 + 0.002 * m_noise.lv))};
     m_haveData = true;
 }
 

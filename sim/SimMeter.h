@@ -103,6 +103,6 @@ private:
     bool m_configured = false;
     bool m_measuring = false;
     bool m_haveData = false;
-    Reading m_taken;  // read when the measurement started
+    Reading m_noise;  // drawn when the measurement started, from -1 to 1
     Reading m_last;   // of the last finished measurement
 };

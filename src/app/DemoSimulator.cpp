@@ -65,7 +65,8 @@ bool DemoSimulator::start(QString *error)
         args << QStringLiteral("--connect") << QStringLiteral("127.0.0.1:5200");
     } else {
         m_portPath = dir + QStringLiteral("/ttyKRM-demo");
-        args << QStringLiteral("--pty") << m_portPath;
+        m_meterPortPath = dir + QStringLiteral("/ttyMeter-demo");
+        args << QStringLiteral("--pty") << m_portPath << QStringLiteral("--meter-pty") << m_meterPortPath;
     }
     args << QStringLiteral("--log") << dir + QStringLiteral("/krmsim.log");
 

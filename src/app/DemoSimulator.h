@@ -19,6 +19,8 @@ public:
     void stop();
     // The serial port name the window must scan besides the system's ports.
     QString portPath() const { return m_portPath; }
+    // The simulated colour meter's port (empty where there are no ptys).
+    QString meterPortPath() const { return m_meterPortPath; }
     bool isReady() const { return m_ready; }
     // Windows has no ptys: there the simulator connects to our network server instead.
     bool usesNetwork() const;
@@ -32,6 +34,7 @@ private:
 
     QProcess *m_process = nullptr;
     QString m_portPath;
+    QString m_meterPortPath;
     QString m_buffer;
     bool m_ready = false;
 };

@@ -6,6 +6,7 @@
 #include "maker/QtGui.h"
 #include "StatusBarDialog.h"
 #include "common/WindowPrompter.h"
+#include "calibration/ScreenCalibration.h"
 #include "engine/CommandEngine.h"
 #include "common/Dialogs.h"
 #include "adjust/DisplayAdjustDialog.h"
@@ -205,7 +206,8 @@ void MainWindow::buildPages()
     m_displayAdjust = new DisplayAdjustDialog;
     addPage(Page::DisplayAdjust, m_displayAdjust);
     addPage(Page::SeamAdjust, new PlaceholderPage(tr("亮暗线调节")));
-    addPage(Page::Calibration, new PlaceholderPage(tr("校正配置")));
+    m_screenCalibration = new ScreenCalibration;
+    addPage(Page::Calibration, m_screenCalibration);
     addPage(Page::StoredImage, new PlaceholderPage(tr("预存画面")));
     m_hardwareInfo = new HardwareInfoPage;
     addPage(Page::HardwareInfo, m_hardwareInfo);

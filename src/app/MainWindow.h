@@ -27,6 +27,8 @@ class XSPPZForm;
 class DisplayAdjustDialog;
 class GammaAdjust;
 class ScreenConnect;
+class ScreenCalibration;
+class MeterSession;
 class FPGAUpgradeDlg;
 class MCUUpgradeDlg;
 class UpgradeRunner;
@@ -58,6 +60,7 @@ public:
         bool startLinks = true;  // server, device host file and the automatic opening
         int serverPort = 5200;   // 0: any free port (tests)
         QStringList extraPorts;  // scanned besides the system's ports (the demo's pty)
+        QStringList meterPorts;  // offered for the colour meter besides the system's ports
         int autoOpenDelayMs = 100;
     };
 
@@ -77,6 +80,10 @@ public:
     StatusBarDialog *statusBarDialog() const { return m_statusBar; }
     MenuBarDialog *menuBarDialog() const { return m_menuBarDialog; }
     GammaAdjust *gammaAdjust() const { return m_gammaAdjust; }
+    ScreenCalibration *screenCalibration() const { return m_screenCalibration; }
+    // The colour meter's protocol; its port is the window's own, apart from the controller's.
+    MeterSession *meterSession() const { return m_meter; }
+    SerialLink *meterLink() const { return m_meterLink; }
     PROD_TYPE prodType() const { return m_prodType; }
     CommandEngine *engine() const { return m_engine; }
     // Marks the window as running on the simulator (title) and, where the simulator
@@ -108,6 +115,8 @@ public slots:
     void SlotCloseMonitor();
     void showSerialPortMonitor();
     void readHardwareInfo();
+    // Connects the colour meter on the named port (the system's name, e.g. "COM3" or "/dev/ttyUSB0").
+    void SlotConnectToCS2000(const QString &portName);
 
     void on_action_SerPortSet_triggered();
     void on_action_Reconnect_triggered();
@@ -175,6 +184,7 @@ private:
     void setUpDisplayConfigPage();
     void setUpDisplayAdjustPages();
     void setUpScreenConnectPage();
+    void setUpCalibrationPage();
     void wireUpgradeDialog(UpgradeDialogBase *dialog);
     void buildMenus();
     void buildPages();
@@ -228,5 +238,8 @@ private:
     DisplayAdjustDialog *m_displayAdjust = nullptr;
     GammaAdjust *m_gammaAdjust = nullptr;
     ScreenConnect *m_screenConnect = nullptr;
+    ScreenCalibration *m_screenCalibration = nullptr;
+    SerialLink *m_meterLink = nullptr;
+    MeterSession *m_meter = nullptr;
     Page m_previousPage = Page::System;
 };

@@ -150,6 +150,7 @@ void MainWindow::setUpEngine()
     setUpDisplayConfigPage();
     setUpDisplayAdjustPages();
     setUpScreenConnectPage();
+    setUpCalibrationPage();
 }
 
 void MainWindow::startLinks()

@@ -72,6 +72,8 @@ int main(int argc, char *argv[])
         const bool demoRunning = parser.isSet(demo) && simulator.start(&demoError);
         if (demoRunning) {
             options.extraPorts << simulator.portPath();
+            if (!simulator.meterPortPath().isEmpty())
+                options.meterPorts << simulator.meterPortPath();
             options.autoOpenDelayMs = -1; // the scan starts once the simulator is listening
         }
         MainWindow window(options);

@@ -155,12 +155,18 @@ void GrayCorrectionDialog::on_pushButton_AutoStop_clicked()
     m_loop.stop();
 }
 
+void GrayCorrectionDialog::setExtraPorts(const QStringList &names)
+{
+    m_extraPorts = names;
+    on_pushButton_RefreshCOMPort_clicked();
+}
+
 void GrayCorrectionDialog::on_pushButton_RefreshCOMPort_clicked()
 {
     QComboBox *box = ui->comboBox_CS2000ComPort;
     const QString current = box->currentText();
     box->clear();
-    box->addItems(PortScanner::candidatePorts());
+    box->addItems(PortScanner::candidatePorts(m_extraPorts));
     const int keep = box->findText(current);
     if (keep >= 0)
         box->setCurrentIndex(keep);

@@ -30,6 +30,8 @@ public:
     void setDialogs(Dialogs *dialogs) { m_dialogs = dialogs; }
     // Multiplies the loop's step pause (tests run faster).
     void setTimeScale(double scale) { m_loop.setTimeScale(scale); }
+    // Port names offered besides the system's and the setting's (the demo meter's pty).
+    void setExtraPorts(const QStringList &names);
 
     // What the window reports about the meter.
     void setConnectStateText(const QString &text);
@@ -65,6 +67,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    QStringList m_extraPorts;
     void colourChecked(int colour, bool checked);
     void checkColour(int colour);
     Dialogs *dialogs() const;

@@ -20,6 +20,13 @@ void ScreenCalibration::setDialogs(Dialogs *dialogs)
         m_grayDialog->setDialogs(dialogs);
 }
 
+void ScreenCalibration::setMeterPorts(const QStringList &names)
+{
+    m_meterPorts = names;
+    if (m_grayDialog)
+        m_grayDialog->setExtraPorts(names);
+}
+
 void ScreenCalibration::setTimeScale(double scale)
 {
     m_timeScale = scale;
@@ -33,6 +40,8 @@ void ScreenCalibration::on_BtnGrayCorrection_clicked()
         m_grayDialog = new GrayCorrectionDialog(this);
         m_grayDialog->setDialogs(m_dialogs);
         m_grayDialog->setTimeScale(m_timeScale);
+        if (!m_meterPorts.isEmpty())
+            m_grayDialog->setExtraPorts(m_meterPorts);
         connect(m_grayDialog, &GrayCorrectionDialog::Send, this, &ScreenCalibration::Send);
         connect(m_grayDialog, &GrayCorrectionDialog::SendForGrayCal, this, &ScreenCalibration::SendForGrayCal);
         connect(m_grayDialog, &GrayCorrectionDialog::ConnectToCS2000, this, &ScreenCalibration::ConnectToCS2000);

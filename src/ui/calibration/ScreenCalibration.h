@@ -24,6 +24,8 @@ public:
     void setDialogs(Dialogs *dialogs);
     // Multiplies the gray loop's step pause (tests run faster).
     void setTimeScale(double scale);
+    // Meter port names offered besides the system's (the demo meter's pty).
+    void setMeterPorts(const QStringList &names);
 
 public slots:
     void on_BtnGrayCorrection_clicked();
@@ -41,4 +43,5 @@ private:
     GrayCorrectionDialog *m_grayDialog = nullptr;
     Dialogs *m_dialogs = nullptr;
     double m_timeScale = 1.0;
+    QStringList m_meterPorts;
 };
