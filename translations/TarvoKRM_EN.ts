@@ -1498,7 +1498,7 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
     <message>
         <source>开始测试......</source>
-        <translation>Start test......</translation>
+        <translation>Start test...</translation>
     </message>
     <message>
         <source>测试结束！</source>
@@ -1506,7 +1506,7 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
     <message>
         <source>所有颜色灰度测试已完成！</source>
-        <translation>The gray tests of all colours have been finished!</translation>
+        <translation>Gray tests of all the colours have been finished!</translation>
     </message>
 </context>
 <context>
@@ -1548,7 +1548,7 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
     <message>
         <source>  测试结果：</source>
-        <translation>  Test result:</translation>
+        <translation>  Test result: </translation>
     </message>
 </context>
 <context>
@@ -1925,19 +1925,19 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
     <message>
         <source>连接CS2000时MODE_MEAS_1模式失败，请重新连接！</source>
-        <translation>MODE_MEAS_1 mode failed while connecting the CS2000, please reconnect!</translation>
+        <translation>MODE_MEAS_1 mode failed on the CS2000, please reconnect!</translation>
     </message>
     <message>
         <source>连接CS2000时MODE_MEAS_2模式失败，请重新连接！</source>
-        <translation>MODE_MEAS_2 mode failed while connecting the CS2000, please reconnect!</translation>
+        <translation>MODE_MEAS_2 mode failed on the CS2000, please reconnect!</translation>
     </message>
     <message>
         <source>连接CS2000时MEDR模式失败，请重新连接！</source>
-        <translation>MEDR mode failed while connecting the CS2000, please reconnect!</translation>
+        <translation>MEDR mode failed on the CS2000, please reconnect!</translation>
     </message>
     <message>
         <source>CS2000的测量数据无法识别，未记录：</source>
-        <translation>Measurement data of the CS2000 not understood, not recorded:</translation>
+        <translation>The CS2000's measurement could not be read and was not recorded: </translation>
     </message>
     <message>
         <source>提示</source>
@@ -1949,11 +1949,11 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
     <message>
         <source>CS2000的应答无法识别，已忽略：</source>
-        <translation>Reply of the CS2000 not understood, ignored:</translation>
+        <translation>A reply of the CS2000 was not understood and was ignored: </translation>
     </message>
     <message>
         <source>CS2000没有应答，采集暂停；可按“停止”结束测试。</source>
-        <translation>The CS2000 does not answer, the capture is paused; press "Stop" to end the test.</translation>
+        <translation>The CS2000 does not answer; the measurement waits. Press "Stop" to end the test.</translation>
     </message>
     <message>
         <source>CS2000连接失败！</source>

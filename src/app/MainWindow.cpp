@@ -125,6 +125,7 @@ void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
     m_displayAdjust->setDialogs(m_dialogs.get());
     m_gammaAdjust->setDialogs(m_dialogs.get());
     m_screenConnect->setDialogs(m_dialogs.get());
+    m_screenCalibration->setDialogs(m_dialogs.get());
 }
 
 void MainWindow::setLauncher(std::unique_ptr<ProgramLauncher> launcher)
