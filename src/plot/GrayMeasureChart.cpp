@@ -1,5 +1,7 @@
 #include "GrayMeasureChart.h"
 
+#include <cmath>
+
 #include <QScopedPointer>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
@@ -59,6 +61,24 @@ bool isEmpty(QChart *chart)
     return true;
 }
 
+// Ticks on whole gray levels, at a round step (1, 2 or 5 times a power of ten): with the axis's
+// fixed tick count a 0..6 range would put ticks at 1.5 and label them "1".
+void setLevelTicks(QValueAxis *axis, double top)
+{
+    const double raw = qMax(1.0, top / 6.0);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10.0 * magnitude;
+    for (const double m : {1.0, 2.0, 5.0}) {
+        if (m * magnitude >= raw) {
+            step = m * magnitude;
+            break;
+        }
+    }
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(step);
+}
+
 } // namespace
 
 QString GrayMeasureChart::seriesName(int colour)
@@ -108,6 +128,7 @@ void GrayMeasureChart::addPoint(QChart *chart, int colour, int level, double lum
     const bool first = isEmpty(chart);
     const double levelTop = qMax(first ? 0.0 : x->max(), double(level));
     x->setRange(0, qMax(1.0, levelTop));
+    setLevelTicks(x, qMax(1.0, levelTop));
     const double lumTop = qMax(first ? 0.0 : y->max(), luminance * kHeadroom);
     const double lumBottom = qMin(first ? 0.0 : y->min(), luminance < 0 ? luminance * kHeadroom : 0.0);
     y->setRange(lumBottom, lumTop > lumBottom ? lumTop : lumBottom + 1.0);
@@ -134,6 +155,7 @@ void GrayMeasureChart::clear(QChart *chart)
             s->clear();
     }
     levelAxis(chart)->setRange(0, kEmptyLevelSpan);
+    setLevelTicks(levelAxis(chart), kEmptyLevelSpan);
     luminanceAxis(chart)->setRange(0, kEmptyLuminanceSpan);
 }
 

@@ -1,5 +1,7 @@
 #include "GrayCorrectionDialog.h"
 
+#include <QTextCursor>
+
 #include <QDir>
 #include <QHideEvent>
 #include <QRadioButton>
@@ -60,8 +62,9 @@ void GrayCorrectionDialog::setConnectStateText(const QString &text)
 void GrayCorrectionDialog::appendLog(const QString &line)
 {
     ui->textEdit_Message->append(line);
-    QScrollBar *bar = ui->textEdit_Message->verticalScrollBar();
-    bar->setValue(bar->maximum());
+    // The scroll bar's maximum lags behind the document's layout; the cursor does not.
+    ui->textEdit_Message->moveCursor(QTextCursor::End);
+    ui->textEdit_Message->ensureCursorVisible();
 }
 
 void GrayCorrectionDialog::setMeterConnected(bool connected)
@@ -159,6 +162,10 @@ void GrayCorrectionDialog::setExtraPorts(const QStringList &names)
 {
     m_extraPorts = names;
     on_pushButton_RefreshCOMPort_clicked();
+    // Ports named for the meter (the demo's simulated one) are the likely choice.
+    const int at = names.isEmpty() ? -1 : ui->comboBox_CS2000ComPort->findText(names.first());
+    if (at >= 0)
+        ui->comboBox_CS2000ComPort->setCurrentIndex(at);
 }
 
 void GrayCorrectionDialog::on_pushButton_RefreshCOMPort_clicked()
