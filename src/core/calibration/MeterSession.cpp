@@ -195,10 +195,10 @@ void MeterSession::controllerAccepted(const QString &code, const QString &data)
     if (colour < 0 || !m_grayCalActive || !m_ready)
         return;
     bool okLow = false, okHigh = false;
-    const int low = data.mid(0, 2).toInt(&okLow, 16);
-    const int high = data.mid(2, 2).toInt(&okHigh, 16);
+    const uint low = data.mid(0, 2).toUInt(&okLow, 16);
+    const uint high = data.mid(2, 2).toUInt(&okHigh, 16);
     m_measuredColour = colour;
-    m_measuredLevel = okLow && okHigh ? (high << 8 | low) : 0;
+    m_measuredLevel = okLow && okHigh ? int(high << 8 | low) : 0;
     m_state = MeterReady;
     write(Command::Measure);
 }
