@@ -7,7 +7,6 @@
 
 namespace {
 
-const QString kCorrectionRow = QStringLiteral("3302");
 const QString kVersionRecord = QStringLiteral("0303");
 
 // Screen-connection frames address the receiving cards with 01 00 00 whatever their number:
@@ -50,10 +49,7 @@ QByteArray SimDevice::key(const SimRequest &r, bool allReceivers)
     k.append(char(r.reserved1));
     k += allReceivers ? QByteArray(3, char(0xFF)) : r.receiver;
     k += QByteArray::fromHex(r.code.toLatin1());
-    if (r.code == kCorrectionRow)
-        k += QByteArray(2, '\0') + r.address.mid(2, 2);
-    else
-        k += r.address;
+    k += r.address;
     return k;
 }
 
@@ -77,13 +73,15 @@ QByteArray SimDevice::read(const SimRequest &r, const RegisterDefaults::Context 
     const int length = r.length;
     if (r.code == kVersionRecord)
         return sized(m_identity.record(), length);
+    if (CorrectionState::isCorrectionCode(r.code))
+        return m_correction.read(r);
     QByteArray table;
     if (m_adjust.readTable(r, &table))
         return table;
     auto it = m_memory.constFind(key(r));
     if (it == m_memory.constEnd() && !r.toAllReceivers() && !r.toBoardItself())
         it = m_memory.constFind(key(r, true));
-    if (it == m_memory.constEnd() && r.code != kCorrectionRow) {
+    if (it == m_memory.constEnd()) {
         const auto only = m_onlyKeyOfCode.constFind(r.code);
         if (only != m_onlyKeyOfCode.constEnd())
             it = m_memory.constFind(*only);
@@ -122,6 +120,13 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
         a.note = a.upgrade.note;
         if (a.upgrade.completed)
             m_images.insert(imageSlot(a.upgrade.kind, a.upgrade.card), a.upgrade.image);
+        return a;
+    }
+    if (CorrectionState::isCorrectionCode(r.code)) {
+        const CorrectionState::Result c = m_correction.handle(r);
+        a.status = c.status;
+        a.data = c.data;
+        a.note = c.note;
         return a;
     }
     if (r.isWrite()) {

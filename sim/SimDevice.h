@@ -7,6 +7,7 @@
 
 #include "AdjustState.h"
 #include "BoardIdentity.h"
+#include "CorrectionState.h"
 #include "FirmwareReceiver.h"
 #include "RegisterDefaults.h"
 
@@ -46,6 +47,8 @@ public:
     QByteArray read(const SimRequest &request, const RegisterDefaults::Context &context) const;
     // The display adjustment as written to this board and its receiving cards.
     const AdjustState &adjustState() const { return m_adjust; }
+    // The correction data as written to this board.
+    const CorrectionState &correction() const { return m_correction; }
 
 private:
     static QByteArray key(const SimRequest &request, bool allReceivers = false);
@@ -58,6 +61,7 @@ private:
     QHash<QString, QByteArray> m_onlyKeyOfCode;
     QSet<QString> m_codesAtSeveralKeys;
     AdjustState m_adjust;
+    CorrectionState m_correction;
     FirmwareReceiver m_firmware;
     QHash<int, QByteArray> m_images;
 };

@@ -9,6 +9,7 @@
 
 #include "AdjustState.h"
 #include "BytePacer.h"
+#include "CorrectionState.h"
 #include "PtyTransport.h"
 #include "SimMeterRunner.h"
 #include "SimRequest.h"
@@ -149,10 +150,14 @@ void SimSession::onFrame(const QByteArray &frame)
 {
     const qint64 now = m_clock.elapsed();
     const SimResponder::Outcome out = m_responder.respond(frame, now);
-    SimRequest request;
-    if (!m_options.stateFile.isEmpty() && SimRequest::parse(frame, &request) && request.isWrite()
-        && AdjustState::isAdjustCode(request.code))
-        dumpState(false);
+    if (!m_options.stateFile.isEmpty()) {
+        // Look at the code first: the coefficient blocks are large and never change the dump.
+        const QString code = FrameCodec::bytesToText(frame.mid(3, 2));
+        SimRequest request;
+        if ((AdjustState::isAdjustCode(code) || CorrectionState::isSummaryCode(code))
+            && SimRequest::parse(frame, &request) && request.isWrite())
+            dumpState(false);
+    }
     for (const SimChain::CompletedImage &image : out.images)
         dumpImage(image);
     if (out.closeLink) {
@@ -185,6 +190,7 @@ QByteArray SimSession::stateJson()
     for (int b = 1; b <= chain.boardCount(); ++b) {
         QJsonObject o = chain.board(b).adjustState().toJson();
         o.insert(QStringLiteral("board"), b);
+        o.insert(QStringLiteral("correction"), chain.board(b).correction().toJson());
         boards.append(o);
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("boards"), boards}}).toJson(QJsonDocument::Indented);

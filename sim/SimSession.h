@@ -26,7 +26,7 @@ public:
     ~SimSession() override;
 
     bool start(QString *error);
-    // The display adjustment of every board as JSON, to the --state-file (when given) and,
+    // The display adjustment and correction data of every board as JSON, to the --state-file (when given) and,
     // with toStdout, to standard output.
     void dumpState(bool toStdout);
     QByteArray stateJson();
