@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -7,6 +9,8 @@
 
 #include "adjust/DisplayAdjustFile.h"
 #include "adjust/GammaFile.h"
+#include "calibration/CoefficientDatabase.h"
+#include "calibration/CoefficientFile.h"
 #include "cardconfig/FactoryFileType.h"
 #include "cardconfig/ProductList.h"
 #include "cardconfig/RcfgFile.h"
@@ -108,6 +112,29 @@ Outcome loadDisplayAdjustFile(const QString &path)
     return {ok, error, content == before && content.model == before.model};
 }
 
+Outcome loadCoefficientFile(const QString &path)
+{
+    const QStringList before{QStringLiteral("a1a2")};
+    QStringList blocks = before;
+    QString error;
+    const bool ok = CoefficientFile::load(path, &blocks, &error);
+    return {ok, error, blocks == before};
+}
+
+// As an upload reads it: open, list the cabinets, take the blocks of every one listed.
+Outcome loadCoefficientDatabase(const QString &path)
+{
+    const QStringList before{QStringLiteral("a1a2")};
+    QStringList blocks = before;
+    QString error;
+    CoefficientDatabase db;
+    QList<CoefficientDatabase::Cabinet> cabinets;
+    bool ok = db.open(path, &error) && db.cabinets(&cabinets, &error);
+    for (int i = 0; ok && i < cabinets.size(); ++i)
+        ok = db.blocks(cabinets.at(i).id, &blocks, &error);
+    return {ok, error, blocks == before};
+}
+
 Outcome detectFactoryType(const QString &path)
 {
     const FactoryFileType::Kind kind = FactoryFileType::detect(path);
@@ -135,6 +162,10 @@ QList<LoaderInfo> loaders()
         {QStringLiteral("DisplayAdjust"), QStringLiteral("adjust.ini"), QStringLiteral("DisplayAdjust"),
          loadDisplayAdjustFile},
         {QStringLiteral("factory ini"), QStringLiteral("para.ini"), QString(), detectFactoryType},
+        {QStringLiteral("coefficients txt"), QStringLiteral("coefficients.txt"), QStringLiteral("coefficients-txt"),
+         loadCoefficientFile},
+        {QStringLiteral("coefficients db"), QStringLiteral("coefficients.db"), QStringLiteral("coefficients-db"),
+         loadCoefficientDatabase},
     };
 }
 
@@ -155,6 +186,8 @@ private slots:
     void generic();
     void partlyLoaded_data();
     void partlyLoaded();
+    void coefficientLimits_data();
+    void coefficientLimits();
 
 private:
     QString m_data;
@@ -304,6 +337,69 @@ void tst_BadFiles::partlyLoaded()
     QVERIFY2(r.messages.first().text.startsWith(RcfgFile::fileErrorText()), qPrintable(r.messages.first().text));
     QCOMPARE(model.registers, before.registers);
     QVERIFY(model != before);
+}
+
+void tst_BadFiles::coefficientLimits_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("accepted");
+    // One frame carries at most 65535 bytes, and the line count + 1 must fit four hex digits.
+    QTest::newRow("txt, a line of 65536 bytes") << "txt" << 2 << 65536 << false;
+    QTest::newRow("txt, a line of 65535 bytes") << "txt" << 2 << 65535 << true;
+    QTest::newRow("txt, 65535 lines") << "txt" << 65535 << 1 << false;
+    QTest::newRow("txt, 65534 lines") << "txt" << 65534 << 1 << true;
+    QTest::newRow("db, a block of 65536 bytes") << "db" << 2 << 65536 << false;
+    QTest::newRow("db, 65535 rows") << "db" << 65535 << 1 << false;
+    QTest::newRow("db, 65534 rows") << "db" << 65534 << 1 << true;
+}
+
+// Files too large to keep as fixtures, made here: just past the limits, and just inside them.
+void tst_BadFiles::coefficientLimits()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, count);
+    QFETCH(int, bytes);
+    QFETCH(bool, accepted);
+    const QString path = m_dir.filePath(QStringLiteral("limit-%1-%2-%3.%4").arg(kind).arg(count).arg(bytes).arg(kind));
+    QFile::remove(path);
+    // The long block last, so the message must come from looking at all of them.
+    const QByteArray last = QByteArray(bytes, '\x5a').toHex();
+    if (kind == QLatin1String("txt")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (int i = 1; i < count; ++i)
+            f.write("00\r\n");
+        f.write(last + "\r\n");
+    } else {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("limits"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("create table CabinetCatalog (CabinetName text, CabinetID integer, "
+                                          "CabinetPixRows integer, CabinetPixCols integer)")));
+            QVERIFY(q.exec(QStringLiteral("insert into CabinetCatalog values ('A', 1, 1, 1)")));
+            QVERIFY(q.exec(QStringLiteral("create table CabinetCoefficients (CabinetID integer, RowIndex integer, Block blob)")));
+            QVERIFY(db.transaction());
+            QVERIFY(q.prepare(QStringLiteral("insert into CabinetCoefficients values (1, ?, ?)")));
+            for (int i = 1; i <= count; ++i) {
+                q.addBindValue(i);
+                q.addBindValue(i == count ? QByteArray::fromHex(last) : QByteArray(1, '\0'));
+                QVERIFY(q.exec());
+            }
+            QVERIFY(db.commit());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("limits"));
+    }
+    const Outcome o = kind == QLatin1String("txt") ? loadCoefficientFile(path) : loadCoefficientDatabase(path);
+    QCOMPARE(o.accepted, accepted);
+    if (!accepted) {
+        QVERIFY2(!o.message.trimmed().isEmpty(), "refused without a message");
+        QVERIFY(o.stateKept);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_BadFiles)
