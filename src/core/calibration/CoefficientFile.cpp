@@ -9,34 +9,58 @@
 
 namespace {
 
-bool isHexDigit(char c)
+// The lower-case form of every hex digit, 0 for every other byte: one lookup per character
+// instead of three range tests.
+struct LowerHex
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+    ushort digit[256] = {};
+    constexpr LowerHex()
+    {
+        for (int c = '0'; c <= '9'; ++c)
+            digit[c] = ushort(c);
+        for (int c = 'a'; c <= 'f'; ++c)
+            digit[c] = digit[c - 'a' + 'A'] = ushort(c);
+    }
+};
+constexpr LowerHex kLowerHex;
 
 } // namespace
 
 bool CoefficientFile::checkBlock(const QByteArray &hexText, int line, QString *block, QString *error)
 {
-    if (hexText.isEmpty()) {
+    const int n = hexText.size();
+    if (n == 0) {
         *error = tr("校正系数文件第%1行为空。").arg(line);
         return false;
     }
-    for (int i = 0; i < hexText.size(); ++i) {
-        if (!isHexDigit(hexText.at(i))) {
+    // One pass checks, lowers and widens: a cabinet's file is megabytes, and every copy of it
+    // costs more in fresh memory than in work.
+    const bool fits = n / 2 <= kMaxBlockBytes;
+    QString out;
+    QChar *d = nullptr;
+    if (fits) {
+        out = QString(n, Qt::Uninitialized);
+        d = out.data();
+    }
+    const uchar *p = reinterpret_cast<const uchar *>(hexText.constData());
+    for (int i = 0; i < n; ++i) {
+        const ushort c = kLowerHex.digit[p[i]];
+        if (!c) {
             *error = tr("校正系数文件第%1行第%2个字符不是十六进制数字。").arg(line).arg(i + 1);
             return false;
         }
+        if (d)
+            d[i] = QChar(c);
     }
-    if (hexText.size() % 2 != 0) {
+    if (n % 2 != 0) {
         *error = tr("校正系数文件第%1行的十六进制数字个数为奇数，不能组成整字节。").arg(line);
         return false;
     }
-    if (hexText.size() / 2 > kMaxBlockBytes) {
-        *error = tr("校正系数文件第%1行有%2字节，一帧最多%3字节。").arg(line).arg(hexText.size() / 2).arg(kMaxBlockBytes);
+    if (!fits) {
+        *error = tr("校正系数文件第%1行有%2字节，一帧最多%3字节。").arg(line).arg(n / 2).arg(kMaxBlockBytes);
         return false;
     }
-    *block = QString::fromLatin1(hexText.toLower());
+    *block = out;
     return true;
 }
 
@@ -49,16 +73,17 @@ bool CoefficientFile::parse(const QByteArray &content, QStringList *blocks, QStr
         int end = content.indexOf('\n', start);
         if (end < 0)
             end = content.size();
-        QByteArray text = content.mid(start, end - start);
-        if (text.endsWith('\r'))
-            text.chop(1);
+        int length = end - start;
+        if (length > 0 && content.at(end - 1) == '\r')
+            --length;
         ++line;
         if (line > kMaxBlocks) {
             *error = tr("校正系数文件超过%1行，无法发送。").arg(kMaxBlocks);
             return false;
         }
         QString block;
-        if (!checkBlock(text, line, &block, error))
+        // A view of the line, not a copy; content outlives it.
+        if (!checkBlock(QByteArray::fromRawData(content.constData() + start, length), line, &block, error))
             return false;
         out << block;
         start = end + 1;
