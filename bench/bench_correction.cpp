@@ -1,7 +1,8 @@
 // Correction data of one square cabinet of PIXELS x PIXELS (the argument, default 512: 512
 // lines of 9216 bytes, 18 bytes per pixel column).
 // 6: reading its coefficient text file and building the upload list, as an upload does
-//    before the first frame goes out. Goal under 200 ms.
+//    before the first frame goes out, on memory handed back to the system first. Goal under
+//    200 ms.
 // 7: sending that list through the engine and SerialLink to krmsim on a pty paced as a serial
 //    line (--baud, default 921600), to board 1 with product type 0, each frame awaiting its
 //    reply as the calibration page sends it: the frames' bytes per second from SendCommand to
@@ -55,6 +56,9 @@ struct Build
 Build buildOnce(const QString &path)
 {
     Build b;
+    // Memory freed by the previous round goes back to the system: each round pays for the
+    // pages it touches, as the first upload after the program started does.
+    Bench::resetPeak();
     QElapsedTimer clock;
     clock.start();
     QStringList blocks;

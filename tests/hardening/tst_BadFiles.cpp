@@ -258,8 +258,10 @@ void tst_BadFiles::generic_data()
             const bool firmware = all.at(i).name == QLatin1String("firmware");
             if (firmware && k.first == Generic::Binary)
                 continue;
-            // Only a program file is read whole into memory before anything is checked.
-            if (!firmware && k.first == Generic::Huge)
+            // Only program and coefficient files are read whole into memory before anything
+            // is checked.
+            const bool wholeFile = firmware || all.at(i).name.startsWith(QLatin1String("coefficients"));
+            if (!wholeFile && k.first == Generic::Huge)
                 continue;
             QTest::newRow(qPrintable(all.at(i).name + QLatin1Char('/') + QLatin1String(k.second)))
                 << i << int(k.first);
@@ -353,6 +355,9 @@ void tst_BadFiles::coefficientLimits_data()
     QTest::newRow("db, a block of 65536 bytes") << "db" << 2 << 65536 << false;
     QTest::newRow("db, 65535 rows") << "db" << 65535 << 1 << false;
     QTest::newRow("db, 65534 rows") << "db" << 65534 << 1 << true;
+    // Sparse, nothing on disk: more than one byte array holds. Read whole it came back empty
+    // and was called an empty file.
+    QTest::newRow("txt, 3 GB") << "sparse" << 0 << 0 << false;
 }
 
 // Files too large to keep as fixtures, made here: just past the limits, and just inside them.
@@ -366,6 +371,17 @@ void tst_BadFiles::coefficientLimits()
     QFile::remove(path);
     // The long block last, so the message must come from looking at all of them.
     const QByteArray last = QByteArray(bytes, '\x5a').toHex();
+    if (kind == QLatin1String("sparse")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(3LL * 1024 * 1024 * 1024));
+        f.close();
+        const Outcome o = loadCoefficientFile(path);
+        QVERIFY(!o.accepted);
+        QCOMPARE(o.message, QStringLiteral("校正系数文件过大。"));
+        QVERIFY(o.stateKept);
+        return;
+    }
     if (kind == QLatin1String("txt")) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <climits>
 
 #include "settings/AppPaths.h"
 
@@ -103,11 +104,20 @@ bool CoefficientFile::load(const QString &path, QStringList *blocks, QString *er
         *error = tr("无法打开校正系数文件%1：%2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
-    // The largest valid file: kMaxBlocks lines of kMaxBlockBytes; anything bigger is refused unread.
-    constexpr qint64 kLargest = qint64(kMaxBlocks) * (qint64(kMaxBlockBytes) * 2 + 2);
-    if (file.size() > kLargest) {
+    // The largest valid file would be kMaxBlocks lines of kMaxBlockBytes, over 8 GB; what one
+    // byte array can hold (2 GB) comes first. A bigger file is refused unread: reading it whole
+    // gave an empty array, taken for an empty file.
+    constexpr qint64 kLargest = qMin(qint64(kMaxBlocks) * (qint64(kMaxBlockBytes) * 2 + 2), qint64(INT_MAX) - 64);
+    const qint64 size = file.size();
+    if (size > kLargest) {
         *error = tr("校正系数文件过大。");
         return false;
+    }
+    // Mapped rather than read: the lines are copied into blocks anyway, and a copy of the whole
+    // file in fresh memory costs about a third of the time of a load.
+    if (size > 0) {
+        if (const uchar *mapped = file.map(0, size))
+            return parse(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(size)), blocks, error);
     }
     return parse(file.readAll(), blocks, error);
 }
