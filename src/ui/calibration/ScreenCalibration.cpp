@@ -1,6 +1,7 @@
 #include "ScreenCalibration.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSettings>
 
@@ -13,7 +14,7 @@
 Q_LOGGING_CATEGORY(lcCalibrationPage, "krm.calibration.page", QtWarningMsg)
 
 namespace {
-const char *const kDirKey = "FilePath";
+const char *const kFileKey = "FilePath";
 const char *const kColumnsKey = "PixelColumnAmount";
 const char *const kRowsKey = "PixelRowAmount";
 } // namespace
@@ -87,6 +88,22 @@ std::unique_ptr<QSettings> ScreenCalibration::settings() const
     // The page's own registry key, apart from the program's (HKEY_CURRENT_USER\Software\Tarvo\ScreenCalibration).
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarvo"),
                                        QStringLiteral("ScreenCalibration"));
+}
+
+QString ScreenCalibration::rememberedFile() const
+{
+    return settings()->value(QLatin1String(kFileKey), QStringLiteral("/home")).toString();
+}
+
+QString ScreenCalibration::rememberedDir() const
+{
+    const QFileInfo info(rememberedFile());
+    return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+void ScreenCalibration::remember(const QString &path)
+{
+    settings()->setValue(QLatin1String(kFileKey), path);
 }
 
 Dialogs *ScreenCalibration::dialogs() const

@@ -123,6 +123,10 @@ private:
     void warn(const QString &text);
     void copyCoefficientFile(const QString &target);
     std::unique_ptr<QSettings> settings() const;
+    // The remembered file ("FilePath"), or the folder it lies in.
+    QString rememberedFile() const;
+    QString rememberedDir() const;
+    void remember(const QString &path);
     Dialogs *dialogs() const;
     QList<QSpinBox *> coefficientBoxes() const;
 

@@ -2,6 +2,7 @@
 // colour coefficients, and the light-board flash.
 #include "ScreenCalibration.h"
 
+#include <QDir>
 #include <QLoggingCategory>
 #include <QSpinBox>
 
@@ -30,7 +31,7 @@ void ScreenCalibration::on_Btn_SaveReadCoef_clicked()
         warn(tr("请先回读矫正系数，再保存回读数据！"));
         return;
     }
-    m_dialogStart = QStringLiteral("readAdjustCoef");
+    m_dialogStart = QDir(rememberedDir()).filePath(QStringLiteral("readAdjustCoef"));
     const QString path = m_chooser.save(this, tr("另存为"), tr("亮色度矫正系数(*.txt)"));
     if (path.isEmpty())
         return;

@@ -3,11 +3,11 @@
 #include "ScreenCalibration.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
-#include <QSettings>
 
 #include "calibration/CoefficientFile.h"
 #include "calibration/CorrectionFrames.h"
@@ -30,11 +30,11 @@ QString coefficientFilters()
 
 void ScreenCalibration::on_Btn_Browse_clicked()
 {
-    m_dialogStart = settings()->value(QStringLiteral("FilePath"), QStringLiteral("/home")).toString();
+    m_dialogStart = rememberedFile();
     const QString path = m_chooser.open(this, tr("打开校正系数文件"), coefficientFilters());
     if (path.isEmpty())
         return;
-    settings()->setValue(QStringLiteral("FilePath"), path);
+    remember(path);
 
     const bool database = CoefficientDatabase::isDatabaseFile(path)
                           || QFileInfo(path).suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) == 0;
