@@ -345,6 +345,72 @@
     </message>
 </context>
 <context>
+    <name>CoefficientDatabase</name>
+    <message>
+        <source>当前选择数据库打开失败</source>
+        <translation>Current selection database open failed</translation>
+    </message>
+    <message>
+        <source>%1 不是SQLite数据库文件。</source>
+        <translation>%1 is not an SQLite database file.</translation>
+    </message>
+    <message>
+        <source>数据库中没有可用的箱体目录（CabinetCatalog）：%1</source>
+        <translation>The database has no usable cabinet catalogue (CabinetCatalog): %1</translation>
+    </message>
+    <message>
+        <source>数据库中没有可用的校正系数表（CabinetCoefficients）：%1</source>
+        <translation>The database has no usable coefficient table (CabinetCoefficients): %1</translation>
+    </message>
+    <message>
+        <source>箱体%1的校正系数超过%2行，无法发送。</source>
+        <translation>The coefficients of cabinet %1 have more than %2 rows and cannot be sent.</translation>
+    </message>
+    <message>
+        <source>箱体%1的校正系数有误：</source>
+        <translation>The coefficients of cabinet %1 are wrong: </translation>
+    </message>
+    <message>
+        <source>数据库中没有箱体%1的校正系数。</source>
+        <translation>The database holds no coefficients for cabinet %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CoefficientFile</name>
+    <message>
+        <source>校正系数文件第%1行为空。</source>
+        <translation>Line %1 of the coefficient file is empty.</translation>
+    </message>
+    <message>
+        <source>校正系数文件第%1行第%2个字符不是十六进制数字。</source>
+        <translation>Line %1 of the coefficient file: character %2 is not a hexadecimal digit.</translation>
+    </message>
+    <message>
+        <source>校正系数文件第%1行的十六进制数字个数为奇数，不能组成整字节。</source>
+        <translation>Line %1 of the coefficient file has an odd number of hexadecimal digits, which makes no whole bytes.</translation>
+    </message>
+    <message>
+        <source>校正系数文件第%1行有%2字节，一帧最多%3字节。</source>
+        <translation>Line %1 of the coefficient file has %2 bytes; a frame carries at most %3.</translation>
+    </message>
+    <message>
+        <source>校正系数文件超过%1行，无法发送。</source>
+        <translation>The coefficient file has more than %1 lines and cannot be sent.</translation>
+    </message>
+    <message>
+        <source>校正系数文件为空。</source>
+        <translation>The coefficient file is empty.</translation>
+    </message>
+    <message>
+        <source>无法打开校正系数文件%1：%2</source>
+        <translation>Cannot open the coefficient file %1: %2</translation>
+    </message>
+    <message>
+        <source>校正系数文件过大。</source>
+        <translation>The coefficient file is too large.</translation>
+    </message>
+</context>
+<context>
     <name>ColourTemperature</name>
     <message>
         <source>色温序号</source>
@@ -660,6 +726,29 @@ CRC error, sending failed!</translation>
     <message>
         <source>清除当前端口</source>
         <translation>Clear current port</translation>
+    </message>
+</context>
+<context>
+    <name>CorrectionChecks</name>
+    <message>
+        <source>请配置箱体类型！</source>
+        <translation>Please configure the cabinet type!</translation>
+    </message>
+    <message>
+        <source>请配置箱体描述！</source>
+        <translation>Please configure the cabinet description!</translation>
+    </message>
+    <message>
+        <source>像素列数不可小于100，请重新配置！</source>
+        <translation>Pixel columns cannot be less than 100, please configure again!</translation>
+    </message>
+    <message>
+        <source>像素行数不可小于100，请重新配置！</source>
+        <translation>Pixel rows cannot be less than 100, please configure again!</translation>
+    </message>
+    <message>
+        <source>请先选择亮色度校正文件！</source>
+        <translation>Please choose the brightness/chroma calibration file first!</translation>
     </message>
 </context>
 <context>
@@ -2070,6 +2159,250 @@ Height: %5</translation>
         <source>灰度校正</source>
         <translation>Gray calibration</translation>
     </message>
+    <message>
+        <source>模组更换</source>
+        <translation>Module exchange</translation>
+    </message>
+    <message>
+        <source>普通模式</source>
+        <translation>Normal mode</translation>
+    </message>
+    <message>
+        <source>校正状态检测</source>
+        <translation>Check calibration state</translation>
+    </message>
+    <message>
+        <source>箱体设置</source>
+        <translation>Cabinet settings</translation>
+    </message>
+    <message>
+        <source>箱体类型：</source>
+        <translation>Cabinet type:</translation>
+    </message>
+    <message>
+        <source>箱体描述：</source>
+        <translation>Cabinet description:</translation>
+    </message>
+    <message>
+        <source>箱体ID：</source>
+        <translation>Cabinet ID:</translation>
+    </message>
+    <message>
+        <source>像素列数：</source>
+        <translation>Pixel columns:</translation>
+    </message>
+    <message>
+        <source>像素行数：</source>
+        <translation>Pixel rows:</translation>
+    </message>
+    <message>
+        <source>数据源：</source>
+        <translation>Data source:</translation>
+    </message>
+    <message>
+        <source>文本文件</source>
+        <translation>Text file</translation>
+    </message>
+    <message>
+        <source>数据库</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>快速发送</source>
+        <translation>Fast send</translation>
+    </message>
+    <message>
+        <source>校正数据帧不等应答，每200毫秒发送一帧</source>
+        <translation>Correction data frames go out every 200 ms without waiting for replies</translation>
+    </message>
+    <message>
+        <source>亮色度校正系数</source>
+        <translation>Brightness/chroma calibration coefficients</translation>
+    </message>
+    <message>
+        <source>文件路径：</source>
+        <translation>File path:</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>创建时间：</source>
+        <translation>Created:</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>访问时间：</source>
+        <translation>Last read:</translation>
+    </message>
+    <message>
+        <source>箱体列表：</source>
+        <translation>Cabinets:</translation>
+    </message>
+    <message>
+        <source>上传校正系数</source>
+        <translation>Upload coefficients</translation>
+    </message>
+    <message>
+        <source>从数据库上传</source>
+        <translation>Upload from database</translation>
+    </message>
+    <message>
+        <source>保存校正系数</source>
+        <translation>Save calibration coefficients</translation>
+    </message>
+    <message>
+        <source>另存校正文件</source>
+        <translation>Save coefficient file as</translation>
+    </message>
+    <message>
+        <source>校正开关</source>
+        <translation>Calibration switch</translation>
+    </message>
+    <message>
+        <source>亮度校正</source>
+        <translation>Brightness calibration</translation>
+    </message>
+    <message>
+        <source>色度校正</source>
+        <translation>Chroma calibration</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>系数操作</source>
+        <translation>Coefficients</translation>
+    </message>
+    <message>
+        <source>全局校正系数</source>
+        <translation>Global coefficients</translation>
+    </message>
+    <message>
+        <source>回读校正系数</source>
+        <translation>Read back coefficients</translation>
+    </message>
+    <message>
+        <source>灯板操作</source>
+        <translation>Module flash operations</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>回读</source>
+        <translation>Read back</translation>
+    </message>
+    <message>
+        <source>保存回读数据</source>
+        <translation>Save read-back data</translation>
+    </message>
+    <message>
+        <source>灯板Flash开关</source>
+        <translation>Module flash on/off</translation>
+    </message>
+    <message>
+        <source>保存到灯板Flash</source>
+        <translation>Save to module flash</translation>
+    </message>
+    <message>
+        <source>灯板Flash检测</source>
+        <translation>Detect module flash</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>高级模式</source>
+        <translation>Advanced mode</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>高级模式上传暂不支持，请切换到普通模式上传。</source>
+        <translation>Upload in advanced mode is not supported yet; switch to normal mode to upload.</translation>
+    </message>
+    <message>
+        <source>接收校正状态应答超时，请检查系统！</source>
+        <translation>No reply to the calibration state query, please check the system!</translation>
+    </message>
+    <message>
+        <source>校正状态：未知</source>
+        <translation>Calibration state: unknown</translation>
+    </message>
+    <message>
+        <source>校正状态：开</source>
+        <translation>Calibration state: on</translation>
+    </message>
+    <message>
+        <source>校正状态：关</source>
+        <translation>Calibration state: off</translation>
+    </message>
+    <message>
+        <source>灯板Flash状态：%1</source>
+        <translation>Module flash state: %1</translation>
+    </message>
+    <message>
+        <source>请先配置箱体的像素行数和列数！</source>
+        <translation>Please configure the cabinet's pixel rows and columns first!</translation>
+    </message>
+    <message>
+        <source>请先回读矫正系数，再保存回读数据！</source>
+        <translation>Please read the coefficients back before saving the read-back data!</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>亮色度矫正系数(*.txt)</source>
+        <translation>Brightness/chroma coefficients (*.txt)</translation>
+    </message>
+    <message>
+        <source>不能打开</source>
+        <translation>Cannot open</translation>
+    </message>
+    <message>
+        <source>全局校正系数应答数据错误！</source>
+        <translation>The global coefficient reply data are wrong!</translation>
+    </message>
+    <message>
+        <source>校正系数文本文件(*.txt);;校正系数数据库文件(*.db)</source>
+        <translation>Coefficient text files (*.txt);;Coefficient database files (*.db)</translation>
+    </message>
+    <message>
+        <source>打开校正系数文件</source>
+        <translation>Open correction coefficient file</translation>
+    </message>
+    <message>
+        <source>当前选择数据库打开失败</source>
+        <translation>Current selection database open failed</translation>
+    </message>
+    <message>
+        <source>请先在箱体列表中选择箱体！</source>
+        <translation>Please choose a cabinet in the cabinet list first!</translation>
+    </message>
+    <message>
+        <source>请选择亮色度校正文件！</source>
+        <translation>Please choose a brightness/chroma calibration file!</translation>
+    </message>
+    <message>
+        <source>保存校正数据</source>
+        <translation>Save calibration data</translation>
+    </message>
+    <message>
+        <source>拷贝文件失败！</source>
+        <translation>Failed to copy the file!</translation>
+    </message>
 </context>
 <context>
     <name>ScreenConnect</name>
@@ -2639,6 +2972,13 @@ Height: %5</translation>
     <message>
         <source>网络未连接</source>
         <translation>Network not connected</translation>
+    </message>
+</context>
+<context>
+    <name>TransferClock</name>
+    <message>
+        <source>剩余时间：</source>
+        <translation>Time left: </translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,8 @@ void MainWindow::showPage(Page p)
     if (m_stack->currentWidget() != w)
         m_previousPage = currentPage();
     m_stack->setCurrentWidget(w);
+    if (p == Page::Calibration)
+        m_screenCalibration->setProductName(productName());
     if (m_engine)
         m_engine->context().upgradeDialogOpen = p == Page::FpgaUpgrade || p == Page::McuUpgrade;
 }

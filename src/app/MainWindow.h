@@ -84,6 +84,8 @@ public:
     // The colour meter's protocol; its port is the window's own, apart from the controller's.
     MeterSession *meterSession() const { return m_meter; }
     SerialLink *meterLink() const { return m_meterLink; }
+    // The product name of the loaded receiving-card configuration; it heads correction transfers.
+    QString productName() const;
     PROD_TYPE prodType() const { return m_prodType; }
     CommandEngine *engine() const { return m_engine; }
     // Marks the window as running on the simulator (title) and, where the simulator
@@ -241,5 +243,6 @@ private:
     ScreenCalibration *m_screenCalibration = nullptr;
     SerialLink *m_meterLink = nullptr;
     MeterSession *m_meter = nullptr;
+    bool m_calibrationListRunning = false;
     Page m_previousPage = Page::System;
 };

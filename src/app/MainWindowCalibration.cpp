@@ -6,6 +6,8 @@
 #include "calibration/GrayCorrectionDialog.h"
 #include "calibration/MeterSession.h"
 #include "calibration/ScreenCalibration.h"
+#include "cardconfig/CardConfigModel.h"
+#include "cardconfig/XSPPZForm.h"
 #include "common/WindowPrompter.h"
 #include "engine/CommandEngine.h"
 #include "link/SerialLink.h"
@@ -30,6 +32,24 @@ void MainWindow::setUpCalibrationPage()
     connect(page, &ScreenCalibration::SendForGrayCal, this, &MainWindow::SendCommand);
     connect(page, &ScreenCalibration::ConnectToCS2000, this, &MainWindow::SlotConnectToCS2000);
     connect(page, &ScreenCalibration::grayCalActiveChanged, m_meter, &MeterSession::setGrayCalActive);
+
+    // Correction data: read replies, fast send, and the progress of the page's own lists.
+    connect(m_engine, &CommandEngine::DisplayPara, page, &ScreenCalibration::SlotDisplayPara);
+    connect(page, &ScreenCalibration::fastSendChanged, this,
+            [this](bool on) { m_engine->context().calibUnackTransfer = on; });
+    connect(page, &ScreenCalibration::Send, this, [this] { m_calibrationListRunning = true; });
+    connect(m_engine, &CommandEngine::progressChanged, page, [this, page](int sent, int total) {
+        if (m_calibrationListRunning)
+            page->SlotTransferProgress(sent, total);
+    });
+    auto ended = [this, page] {
+        if (!m_calibrationListRunning)
+            return;
+        m_calibrationListRunning = false;
+        page->SlotTransferEnded();
+    };
+    connect(m_engine, &CommandEngine::listFinished, page, ended);
+    connect(m_engine, &CommandEngine::listAborted, page, ended);
 
     // The dialog is made when first shown; until then nobody listens to the meter.
     auto dialog = [page]() { return page->grayCorrectionDialog(); };
@@ -58,4 +78,10 @@ void MainWindow::setUpCalibrationPage()
 void MainWindow::SlotConnectToCS2000(const QString &portName)
 {
     m_meter->SlotConnectToCS2000(portName);
+}
+
+QString MainWindow::productName() const
+{
+    // "CfgType/ProductName" of the configuration on the configuration page.
+    return m_displayConfig->model().productHdmi[size_t(ProductField::ProductType)];
 }
