@@ -144,7 +144,7 @@ int main(int argc, char **argv)
 {
     const int baud = takeBaud(argc, argv);
     QCoreApplication app(argc, argv);
-    const Bench::Args args = Bench::parseArgs(argc, argv, 512, 1);
+    const Bench::Args args = Bench::parseArgs(argc, argv, 512);
     const int pixels = int(args.size);
     if (pixels > 3640)
         Bench::fail(QStringLiteral("a row of more than 3640 columns does not fit one frame"));

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "adjust/GammaFile.h"
+#include "calibration/CoefficientFile.h"
 #include "cardconfig/BasicTrace.h"
 #include "cardconfig/RcfgFile.h"
 #include "maker/Utility.h"
@@ -66,6 +67,12 @@ void tst_SafeSaves::readOnlyFolderKeepsPreviousFile_data()
         SaveResult r;
         r.ok = u.copyFileToPath(source, target, true);
         r.error = u.errorString();
+        return r;
+    });
+    // The coefficients read back, and the log of sent blocks: old lines and new go out together.
+    QTest::newRow("coefficient append") << "readAdjustCoef.txt" << Writer([](const QString &target, const QString &) {
+        SaveResult r;
+        r.ok = CoefficientFile::append(target, {QStringLiteral("a1a2")}, &r.error);
         return r;
     });
     QTest::newRow("trace append") << BasicTrace::fileName() << Writer([](const QString &target, const QString &) {
