@@ -107,7 +107,7 @@ int runUpload(CliContext &ctx, const QStringList &args)
     if (refused != kExitOk)
         return refused;
     const QString log = CoefficientFile::sentLogPath();
-    if (!CoefficientFile::append(log, blocks, &error)) {
+    if (!CoefficientFile::appendToSentLog(blocks, &error)) {
         ctx.err() << "krmctl correction: warning: cannot add the blocks to " << log << ": " << error
                   << "; the upload goes on\n";
         ctx.err().flush();

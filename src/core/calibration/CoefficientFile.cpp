@@ -145,6 +145,27 @@ bool CoefficientFile::append(const QString &path, const QStringList &blocks, QSt
     return true;
 }
 
+bool CoefficientFile::appendToSentLog(const QStringList &blocks, QString *error)
+{
+    QFile file(sentLogPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        *error = file.errorString();
+        return false;
+    }
+    for (const QString &b : blocks) {
+        const QByteArray line = b.toLatin1() + "\r\n";
+        if (file.write(line) != line.size()) {
+            *error = file.errorString();
+            return false;
+        }
+    }
+    if (!file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 QString CoefficientFile::sentLogPath()
 {
     return QDir(AppPaths::traceDir()).filePath(QLatin1String(kSentLogName));

@@ -27,6 +27,10 @@ public:
     // Old and new lines are written together through QSaveFile: a failure leaves the file as it was.
     static bool append(const QString &path, const QStringList &blocks, QString *error);
 
+    // Adds the blocks to the log of sent blocks. A trace grows with every upload, so it is only
+    // ever appended to (earlier lines are never rewritten), not copied whole each time.
+    static bool appendToSentLog(const QStringList &blocks, QString *error);
+
     static constexpr const char *kSentLogName = "sendAdjustDataFromFile.txt";
     // The log of sent blocks, in the trace folder.
     static QString sentLogPath();

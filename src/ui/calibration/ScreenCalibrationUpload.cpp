@@ -149,7 +149,7 @@ void ScreenCalibration::sendUpload(const QStringList &blocks)
     const QStringList frames = CorrectionFrames::uploadList(blocks, m_productName);
     QString error;
     // The trace is for the record; a trace that cannot be written must not stop the transfer.
-    if (!CoefficientFile::append(CoefficientFile::sentLogPath(), blocks, &error)) {
+    if (!CoefficientFile::appendToSentLog(blocks, &error)) {
         qCWarning(lcCalibrationPage).noquote() << error;
         dialogs()->warning(this, tr("提示"), tr("不能打开"));
     }
