@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <climits>
 
 #include "settings/AppPaths.h"
+#include "settings/WholeFileAppend.h"
 
 namespace {
 
@@ -124,25 +124,12 @@ bool CoefficientFile::load(const QString &path, QStringList *blocks, QString *er
 
 bool CoefficientFile::append(const QString &path, const QStringList &blocks, QString *error)
 {
-    QByteArray content;
-    QFile old(path);
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly)) {
-            *error = old.errorString();
-            return false;
-        }
-        content = old.readAll();
-    }
+    QByteArray lines;
     for (const QString &b : blocks) {
-        content += b.toLatin1();
-        content += "\r\n";
+        lines += b.toLatin1();
+        lines += "\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WholeFileAppend::append(path, lines, error);
 }
 
 bool CoefficientFile::appendToSentLog(const QStringList &blocks, QString *error)

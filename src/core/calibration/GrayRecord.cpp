@@ -1,11 +1,9 @@
 #include "GrayRecord.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "settings/AppPaths.h"
+#include "settings/WholeFileAppend.h"
 
 namespace {
 QString fixed4(double v)
@@ -35,23 +33,8 @@ QString GrayRecord::defaultPath()
 
 bool GrayRecord::append(const QString &path, const QString &line, QString *error)
 {
-    QByteArray content;
-    QFile old(path);
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly)) {
-            *error = old.errorString();
-            return false;
-        }
-        content = old.readAll();
-    }
     // Lines end in CR LF on every platform, as the records always have.
-    content += line.toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WholeFileAppend::append(path, line.toUtf8(), error);
 }
 
 int GrayRecord::colourOfCode(const QString &code)
