@@ -5,6 +5,7 @@
 #include "calibration/LightBoardGrid.h"
 #include "calibration/PositionTable.h"
 #include "calibration/SeamFrames.h"
+#include "calibration/SeamJoints.h"
 
 // The position-correction table, the colour exchange, the seam view's grid and the seam frames.
 class tst_PositionAndSeams : public QObject
@@ -118,6 +119,85 @@ private slots:
                                     "55aa003502fe0100ffffff010000000000010001"}));
         QCOMPARE(SeamFrames::saveList().size(), 4);
         QVERIFY(SeamFrames::saveList().first().startsWith(QStringLiteral("55aa004001fe010000000001007000000001")));
+    }
+
+    // A 3 x 4 grid: 2 row lines of 4 joints, 3 column lines of 3 joints.
+    void jointsSelectionAndCoefficients()
+    {
+        SeamJoints j;
+        j.reset(3, 4);
+        QCOMPARE(j.jointCount(SeamJoint::Row), 8);
+        QCOMPARE(j.jointCount(SeamJoint::Column), 9);
+        j.setLineSelected(SeamJoint::Row, 1, true);
+        j.setSelected(j.columnJoint(2, 0), true);
+        j.setSelected({SeamJoint::Column, 9}, true); // outside the grid: ignored
+        QCOMPARE(j.applyToSelected(SeamJoints::White, 1100), 5);
+        j.clearSelection();
+        j.setSelected(j.rowJoint(1, 0), true);
+        j.applyToSelected(SeamJoints::Blue, 1000); // back to 1.000 for blue only
+        QVector<SeamJoints::Entry> expected;
+        for (int c = 0; c < 4; ++c)
+            for (int colour = SeamJoints::Red; colour <= SeamJoints::Blue; ++colour)
+                if (c != 0 || colour != SeamJoints::Blue)
+                    expected.append({j.rowJoint(1, c), colour, 1100});
+        for (int colour = SeamJoints::Red; colour <= SeamJoints::Blue; ++colour)
+            expected.append({j.columnJoint(2, 0), colour, 1100});
+        QCOMPARE(j.entries(), expected);
+        QCOMPARE(j.coefficient(j.rowJoint(0, 0), SeamJoints::Red), 1000);
+        QCOMPARE(j.lineOf(j.columnJoint(2, 1)), 1);
+        QCOMPARE(j.positionOf(j.columnJoint(2, 1)), 2);
+
+        j.reset(3, 4); // the same grid redrawn keeps everything
+        QCOMPARE(j.entries(), expected);
+        QVERIFY(j.isSelected(j.rowJoint(1, 0)));
+        QString why;
+        QVERIFY(!j.setEntries({{{SeamJoint::Row, 8}, SeamJoints::Red, 900}}, &why));
+        QCOMPARE(j.entries(), expected);
+        j.reset(4, 4);
+        QVERIFY(j.entries().isEmpty());
+        QVERIFY(j.selected().isEmpty());
+        QCOMPARE(SeamJoints::coefficientText(1234), QStringLiteral("1.234"));
+    }
+
+    void jointFrames()
+    {
+        const QVector<SeamJoints::Entry> entries{{{SeamJoint::Row, 0x0102}, SeamJoints::Green, 1100},
+                                                {{SeamJoint::Column, 3}, SeamJoints::Blue, 950}};
+        const SeamJointFrames::Grid grid{8, 6, 64, 32, 0};
+        const QStringList save = SeamJointFrames::saveToHardwareList(grid, entries, QStringLiteral("P2"));
+        QCOMPARE(save.size(), 4);
+        QCOMPARE(save.at(0), QStringLiteral("55aa003503fe0100ffffff0100000000000800" "0800" "0600" "4000" "2000"));
+        QCOMPARE(save.at(1), QStringLiteral("55aa003504fe0100ffffff0100000000000c00" "020100014c04" "03000102b603"));
+        QCOMPARE(save.mid(2), SeamFrames::saveToHardwareList(QStringLiteral("P2")));
+
+        QVector<SeamJoints::Entry> many(SeamJointFrames::kEntriesPerFrame + 1, entries.first());
+        const QStringList split = SeamJointFrames::entryFrames(many);
+        QCOMPARE(split.size(), 2);
+        QVERIFY(split.at(1).startsWith(QStringLiteral("55aa003504fe0100ffffff010040000000" "0600")));
+        QCOMPARE(SeamJointFrames::entryReadFrames(65),
+                 (QStringList{"55aa003504fe0100ffffff0000000000008001", "55aa003504fe0100ffffff0000400000000600"}));
+        QCOMPARE(SeamJointFrames::gridReadFrame(), QStringLiteral("55aa003503fe0100ffffff0000000000000a00"));
+
+        QVector<SeamJoints::Entry> back;
+        QString why;
+        QVERIFY(SeamJointFrames::parseEntries(SeamJointFrames::entriesText(entries), &back, &why));
+        QCOMPARE(back, entries);
+        SeamJointFrames::Grid g;
+        QVERIFY(SeamJointFrames::parseGrid(QStringLiteral("08000600400020000200"), &g, &why));
+        QCOMPARE(g, (SeamJointFrames::Grid{8, 6, 64, 32, 2}));
+        for (const QString &bad : {QStringLiteral("0800"), QStringLiteral("0800060040002000020x")})
+            QVERIFY(!SeamJointFrames::parseGrid(bad, &g, &why));
+        for (const QString &bad : {QStringLiteral("0201000"), QStringLiteral("020102014c04"), QStringLiteral("020100034c04")})
+            QVERIFY2(!SeamJointFrames::parseEntries(bad, &back, &why), qPrintable(bad));
+        QCOMPARE(back, entries);
+    }
+
+    void locatedCardsAndCoordinates()
+    {
+        QCOMPARE(CorrectionFrames::boardFlashReadFrames({{2, 3}, {1, 0x0102}}),
+                 (QStringList{"55aa004002fe010002030001003400000001" "0001", "55aa004002fe010001020101003400000001" "0001"}));
+        QCOMPARE(CorrectionFrames::resetCoordinateFrames(),
+                 (QStringList{"55aa003801fe0101ffffff010000000000010001", "55aa003901fe0101ffffff010000000000010001"}));
     }
 };
 

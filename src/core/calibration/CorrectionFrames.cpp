@@ -104,3 +104,30 @@ QString calibrationStateReadFrame()
 }
 
 } // namespace CorrectionFrames
+
+namespace CorrectionFrames {
+
+QStringList boardFlashReadFrames(const QList<CardLocation> &cards)
+{
+    QStringList out;
+    for (const CardLocation &c : cards)
+        out << QStringLiteral("%1%2%3%4%5%6%7%8%9%10")
+                   .arg(QStringLiteral("55aa00"), QStringLiteral("4002"), QStringLiteral("fe01"), QStringLiteral("00"),
+                        FrameCodec::hexByte(c.port), FrameCodec::le16(quint16(c.card)), QStringLiteral("0100"),
+                        QStringLiteral("34000000"), QStringLiteral("0100"), QStringLiteral("01"));
+    return out;
+}
+
+QStringList resetCoordinateFrames()
+{
+    QStringList out;
+    for (const QString &code : {QStringLiteral("3801"), QStringLiteral("3901")})
+        out << QStringLiteral("%1%2%3%4%5%6%7%8%9%10%11")
+                   .arg(QStringLiteral("55aa00"), code, QStringLiteral("fe"), QStringLiteral("01"), QStringLiteral("01"),
+                        QStringLiteral("ff"), QStringLiteral("ffff"), QStringLiteral("0100"),
+                        QStringLiteral("00000000"))
+                   .arg(QStringLiteral("0100"), QStringLiteral("01"));
+    return out;
+}
+
+} // namespace CorrectionFrames

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include "GlobalCoefficients.h"
@@ -34,5 +35,21 @@ QString globalReadFrame();
 QStringList calibrationSwitchFrames(bool brightness, bool chroma);
 // Reads the brightness correction switch: the calibration state query.
 QString calibrationStateReadFrame();
+
+// One located receiving card: the sending card's output port (1-based) and the card's number
+// on it (1-based), as the receiver bytes of a frame carry them.
+struct CardLocation
+{
+    int port = 0;
+    int card = 0;
+    bool isValid() const { return port >= 1 && port <= 0xFF && card >= 1 && card <= 0xFFFF; }
+    bool operator==(const CardLocation &o) const { return port == o.port && card == o.card; }
+};
+// "4002" at 34000000 to one card, data 01: the card loads its coefficients from the light-board
+// flash. One frame per located card, in the order given.
+QStringList boardFlashReadFrames(const QList<CardLocation> &cards);
+// "3801" (column coordinate) and "3901" (row coordinate) with data 01, to every receiving card:
+// the calibration coordinates start again from the first pixel.
+QStringList resetCoordinateFrames();
 
 } // namespace CorrectionFrames
