@@ -1,6 +1,8 @@
 #include "CorrectionState.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 #include <QStringList>
 
 #include "SimRequest.h"
@@ -17,6 +19,9 @@ const QString kFlash = QStringLiteral("3401");
 const QString kFlashDetect = QStringLiteral("3403");
 const QString kBrightnessSwitch = QStringLiteral("3002");
 const QString kChromaSwitch = QStringLiteral("3102");
+const QString kFlashLoad = QStringLiteral("4002");
+const QString kColumnReset = QStringLiteral("3801");
+const QString kRowReset = QStringLiteral("3901");
 
 constexpr char kStart = 0x02;
 constexpr char kEnd = 0x01;
@@ -51,13 +56,18 @@ const char *const CorrectionState::kGlobalNames[9] = {"Cr", "Cgr", "Cbr", "Crg",
 bool CorrectionState::isCorrectionCode(const QString &code)
 {
     static const QStringList kCodes = {kHeader, kUploadMark, kBlock, kGlobal, kSaveCalibration,
-                                       kFlash, kFlashDetect, kBrightnessSwitch, kChromaSwitch};
+                                       kFlash, kFlashDetect, kBrightnessSwitch, kChromaSwitch, kFlashLoad};
     return kCodes.contains(code);
 }
 
 bool CorrectionState::isSummaryCode(const QString &code)
 {
-    return isCorrectionCode(code) && code != kBlock && code != kFlashDetect;
+    return (isCorrectionCode(code) && code != kBlock && code != kFlashDetect) || code == kColumnReset || code == kRowReset;
+}
+
+bool CorrectionState::isCoordinateReset(const SimRequest &r)
+{
+    return r.isWrite() && (r.code == kColumnReset || r.code == kRowReset) && r.toAllReceivers();
 }
 
 CorrectionState::Result CorrectionState::handle(const SimRequest &r)
@@ -116,6 +126,19 @@ CorrectionState::Result CorrectionState::write(const SimRequest &r)
         return res;
     }
     const char value = r.data.at(0);
+    if (r.code == kFlashLoad || isCoordinateReset(r)) {
+        if (value != 0x01) {
+            res.status = SimStatus::kParameterErr;
+            res.note = QStringLiteral("%1 value %2 is not 01").arg(r.code).arg(uchar(value), 2, 16, QLatin1Char('0'));
+        } else if (r.code == kFlashLoad) {
+            const int port = uchar(r.receiver.at(0));
+            const int card = uchar(r.receiver.at(1)) | (uchar(r.receiver.at(2)) << 8);
+            ++m_flashLoads[port << 16 | card];
+        } else {
+            ++(r.code == kColumnReset ? m_columnResets : m_rowResets);
+        }
+        return res;
+    }
     if (r.code == kHeader)
         m_header = r.data;
     else if (r.code == kGlobal)
@@ -191,6 +214,13 @@ QJsonObject CorrectionState::toJson() const
     const std::array<quint16, 9> values = globalCoefficients();
     for (int i = 0; i < 9; ++i)
         global.insert(QLatin1String(kGlobalNames[i]), int(values[size_t(i)]));
+    QList<int> cards = m_flashLoads.keys();
+    std::sort(cards.begin(), cards.end());
+    QJsonArray loads;
+    for (const int key : cards)
+        loads.append(QJsonObject{{QStringLiteral("port"), key >> 16},
+                                 {QStringLiteral("card"), key & 0xFFFF},
+                                 {QStringLiteral("loads"), m_flashLoads.value(key)}});
     return QJsonObject{{QStringLiteral("blocks"), blockCount()},
                        {QStringLiteral("expectedBlocks"), m_expected},
                        {QStringLiteral("uploadComplete"), m_complete},
@@ -200,5 +230,8 @@ QJsonObject CorrectionState::toJson() const
                        {QStringLiteral("flashSwitch"), m_flashOn},
                        {QStringLiteral("flashSaved"), m_flashSaved},
                        {QStringLiteral("brightnessCorrection"), m_brightness},
-                       {QStringLiteral("chromaCorrection"), m_chroma}};
+                       {QStringLiteral("chromaCorrection"), m_chroma},
+                       {QStringLiteral("flashLoads"), loads},
+                       {QStringLiteral("coordinateResets"),
+                        QJsonObject{{QStringLiteral("column"), m_columnResets}, {QStringLiteral("row"), m_rowResets}}}};
 }

@@ -19,9 +19,12 @@ struct SimRequest;
 // - the nine global coefficients ("3305", 18 bytes, each value low byte first);
 // - the light-board flash switch ("3401" 01/00, "3403" reads it back) and whether "3401" 02
 //   saved it, and whether "3304" saved the calibration coefficients;
-// - the brightness ("3002") and chroma ("3102") correction switches, read back as written.
-// A write of the wrong length gets ACK_DATA_LEN_ERROR, an unknown "3401" or "3202" value
-// ACK_PARAMETER_ERR; neither changes anything.
+// - the brightness ("3002") and chroma ("3102") correction switches, read back as written;
+// - how often each located card was told to load its coefficients from the light-board flash
+//   ("4002" 01 at 34000000, the receiver bytes naming output port and card number), and how
+//   often the calibration coordinates were reset ("3801" and "3901" 01 to every receiving card).
+// A write of the wrong length gets ACK_DATA_LEN_ERROR, an unknown "3401", "3202" or "4002"
+// value ACK_PARAMETER_ERR; neither changes anything.
 class CorrectionState
 {
 public:
@@ -29,6 +32,9 @@ public:
     // True for the writes that change what toJson() shows apart from the block count, and for
     // the upload's start and end; false for the blocks themselves (hundreds per upload).
     static bool isSummaryCode(const QString &code);
+    // "3801" or "3901" written to every receiving card: the coordinate reset, not a screen
+    // connection value (those name the cards 01 00 00).
+    static bool isCoordinateReset(const SimRequest &request);
 
     struct Result
     {
@@ -57,10 +63,15 @@ public:
     bool calibrationSaved() const { return m_calibrationSaved; }
     bool brightnessCorrection() const { return m_brightness; }
     bool chromaCorrection() const { return m_chroma; }
+    // Flash loads of the card on output port `port` with number `card` (both 1-based).
+    int flashLoads(int port, int card) const { return m_flashLoads.value(port << 16 | card); }
+    int columnResets() const { return m_columnResets; }
+    int rowResets() const { return m_rowResets; }
 
     // {"blocks": 3, "expectedBlocks": 3, "uploadComplete": true, "productName": "P3.9",
     //  "global": {"Cr": 4096, ...}, "calibrationSaved": false, "flashSwitch": false,
-    //  "flashSaved": false, "brightnessCorrection": true, "chromaCorrection": true}
+    //  "flashSaved": false, "brightnessCorrection": true, "chromaCorrection": true,
+    //  "flashLoads": [{"port": 1, "card": 2, "loads": 1}], "coordinateResets": {"column": 1, "row": 1}}
     QJsonObject toJson() const;
 
     static constexpr int kHeaderBytes = 32;
@@ -81,4 +92,7 @@ private:
     bool m_calibrationSaved = false;
     bool m_brightness = false;
     bool m_chroma = false;
+    QHash<int, int> m_flashLoads; // port << 16 | card
+    int m_columnResets = 0;
+    int m_rowResets = 0;
 };

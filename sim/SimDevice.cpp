@@ -8,6 +8,9 @@
 namespace {
 
 const QString kVersionRecord = QStringLiteral("0303");
+const QString kFlashLoad = QStringLiteral("4002");
+// A card located for a flash load is named by output port and number; a board has four outputs.
+constexpr int kOutputs = 4;
 
 // Screen-connection frames address the receiving cards with 01 00 00 whatever their number:
 // the board byte picks the card (HDMI) or the output byte the port (BNC tables).
@@ -75,6 +78,8 @@ QByteArray SimDevice::read(const SimRequest &r, const RegisterDefaults::Context 
         return sized(m_identity.record(), length);
     if (CorrectionState::isCorrectionCode(r.code))
         return m_correction.read(r);
+    if (PositionSeamState::handles(r.code))
+        return m_positionSeam.read(r);
     QByteArray table;
     if (m_adjust.readTable(r, &table))
         return table;
@@ -106,7 +111,13 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
     if (!r.toBoardItself() && !sendingCardUpgrade) {
         const quint32 receiver = (uchar(r.receiver.at(0)) << 16) | (uchar(r.receiver.at(1)) << 8) | uchar(r.receiver.at(2));
         const bool screenFrame = isScreenConnectCode(r.code) && r.receiver == kScreenReceiver;
-        const bool noCard = r.toAllReceivers() || screenFrame ? m_receivers == 0 : receiver > quint32(m_receivers);
+        bool noCard = r.toAllReceivers() || screenFrame ? m_receivers == 0 : receiver > quint32(m_receivers);
+        if (r.code == kFlashLoad) {
+            // Output port, then the card's number low byte first.
+            const int port = uchar(r.receiver.at(0));
+            const int card = uchar(r.receiver.at(1)) | (uchar(r.receiver.at(2)) << 8);
+            noCard = port < 1 || port > kOutputs || card < 1 || card > m_receivers;
+        }
         if (noCard) {
             // The sending card answers for a receiving card that does not exist.
             a.status = SimStatus::kNextLevelTimeOut;
@@ -122,16 +133,24 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
             m_images.insert(imageSlot(a.upgrade.kind, a.upgrade.card), a.upgrade.image);
         return a;
     }
-    if (CorrectionState::isCorrectionCode(r.code)) {
+    if (CorrectionState::isCorrectionCode(r.code) || CorrectionState::isCoordinateReset(r)) {
         const CorrectionState::Result c = m_correction.handle(r);
         a.status = c.status;
         a.data = c.data;
         a.note = c.note;
         return a;
     }
+    if (PositionSeamState::handles(r.code)) {
+        const PositionSeamState::Result p = m_positionSeam.handle(r);
+        a.status = p.status;
+        a.data = p.data;
+        a.note = p.note;
+        return a;
+    }
     if (r.isWrite()) {
         write(r);
         m_adjust.observe(r);
+        m_positionSeam.observe(r);
     }
     else
         a.data = read(r, context);

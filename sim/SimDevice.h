@@ -9,6 +9,7 @@
 #include "BoardIdentity.h"
 #include "CorrectionState.h"
 #include "FirmwareReceiver.h"
+#include "PositionSeamState.h"
 #include "RegisterDefaults.h"
 
 struct SimRequest;
@@ -49,6 +50,8 @@ public:
     const AdjustState &adjustState() const { return m_adjust; }
     // The correction data as written to this board.
     const CorrectionState &correction() const { return m_correction; }
+    // The position table, colour order, seam switch and joint table as written to this board.
+    const PositionSeamState &positionSeam() const { return m_positionSeam; }
 
 private:
     static QByteArray key(const SimRequest &request, bool allReceivers = false);
@@ -62,6 +65,7 @@ private:
     QSet<QString> m_codesAtSeveralKeys;
     AdjustState m_adjust;
     CorrectionState m_correction;
+    PositionSeamState m_positionSeam;
     FirmwareReceiver m_firmware;
     QHash<int, QByteArray> m_images;
 };

@@ -10,6 +10,7 @@
 #include "AdjustState.h"
 #include "BytePacer.h"
 #include "CorrectionState.h"
+#include "PositionSeamState.h"
 #include "PtyTransport.h"
 #include "SimMeterRunner.h"
 #include "SimRequest.h"
@@ -154,7 +155,8 @@ void SimSession::onFrame(const QByteArray &frame)
         // Look at the code first: the coefficient blocks are large and never change the dump.
         const QString code = FrameCodec::bytesToText(frame.mid(3, 2));
         SimRequest request;
-        if ((AdjustState::isAdjustCode(code) || CorrectionState::isSummaryCode(code))
+        if ((AdjustState::isAdjustCode(code) || CorrectionState::isSummaryCode(code)
+             || PositionSeamState::isSummaryCode(code))
             && SimRequest::parse(frame, &request) && request.isWrite())
             dumpState(false);
     }
@@ -191,6 +193,9 @@ QByteArray SimSession::stateJson()
         QJsonObject o = chain.board(b).adjustState().toJson();
         o.insert(QStringLiteral("board"), b);
         o.insert(QStringLiteral("correction"), chain.board(b).correction().toJson());
+        const QJsonObject positionSeam = chain.board(b).positionSeam().toJson();
+        for (auto it = positionSeam.begin(); it != positionSeam.end(); ++it)
+            o.insert(it.key(), it.value());
         boards.append(o);
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("boards"), boards}}).toJson(QJsonDocument::Indented);

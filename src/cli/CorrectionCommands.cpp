@@ -51,15 +51,9 @@ CorrectionRun::Options labelled(const QString &label)
     return options;
 }
 
-// Prints the frames under --dry-run, else sends them; either way --board is checked first.
 int sendOrPrint(CliContext &ctx, const QStringList &frames, const CorrectionRun::Options &options)
 {
-    if (ctx.options().dryRun)
-        return ListSend::printDryRun(ctx, frames);
-    const int refused = BoardChoice::stamp(ctx, frames, nullptr);
-    if (refused != kExitOk)
-        return refused;
-    return CorrectionRun::start(ctx, frames, options);
+    return CorrectionRun::sendOrPrint(ctx, frames, options);
 }
 
 int runUpload(CliContext &ctx, const QStringList &args)
@@ -255,10 +249,79 @@ int runSwitch(CliContext &ctx, const QStringList &args)
     return sendOrPrint(ctx, CorrectionFrames::calibrationSwitchFrames(brightness, chroma), labelled(QStringLiteral("switch")));
 }
 
+bool cardNumber(const QString &option, const QString &text, int max, int *out, QString *error)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    if (!ok || v < 1 || v > max || text.startsWith(QLatin1Char('+'))) {
+        *error = QStringLiteral("%1 expects a whole number 1..%2, not '%3'").arg(option).arg(max).arg(text);
+        return false;
+    }
+    *out = v;
+    return true;
+}
+
+// --port P --card C pairs, in order: each card is named by its output port and its number.
+int runBoardRead(CliContext &ctx, const QStringList &args)
+{
+    QList<CorrectionFrames::CardLocation> cards;
+    int port = 0;
+    QString error;
+    for (int i = 0; i < args.size(); ++i) {
+        QString name = args.at(i);
+        QString value;
+        const int eq = name.indexOf(QLatin1Char('='));
+        if (name.startsWith(QLatin1String("--")) && eq > 0) {
+            value = name.mid(eq + 1);
+            name.truncate(eq);
+        } else if (name == QLatin1String("--port") || name == QLatin1String("--card")) {
+            if (i + 1 >= args.size())
+                return ctx.usageError(QStringLiteral("option %1 needs a value").arg(name));
+            value = args.at(++i);
+        } else {
+            return ctx.usageError(QStringLiteral("unexpected argument '%1'").arg(name));
+        }
+        if (name == QLatin1String("--port")) {
+            if (port > 0)
+                return ctx.usageError(QStringLiteral("--port %1 has no --card after it").arg(port));
+            if (!cardNumber(name, value, 0xFF, &port, &error))
+                return ctx.usageError(error);
+        } else if (name == QLatin1String("--card")) {
+            if (port == 0)
+                return ctx.usageError(QStringLiteral("--card %1 needs its --port before it").arg(value));
+            int card = 0;
+            if (!cardNumber(name, value, 0xFFFF, &card, &error))
+                return ctx.usageError(error);
+            cards.append({port, card});
+            port = 0;
+        } else {
+            return ctx.usageError(QStringLiteral("unknown option '%1'").arg(name));
+        }
+    }
+    if (port > 0)
+        return ctx.usageError(QStringLiteral("--port %1 has no --card after it").arg(port));
+    if (cards.isEmpty())
+        return ctx.usageError(QStringLiteral("board-read needs --port P --card C for each card"));
+    return sendOrPrint(ctx, CorrectionFrames::boardFlashReadFrames(cards), labelled(QStringLiteral("board-read")));
+}
+
 int runCorrection(CliContext &ctx)
 {
     const QStringList args = ctx.arguments();
     const QString sub = args.value(0);
+    // After the command name --port belongs to board-read (an output port).
+    if (sub != QLatin1String("board-read"))
+        for (const QString &arg : args)
+            if (arg == QLatin1String("--port") || arg.startsWith(QLatin1String("--port=")))
+                return ctx.usageError(QStringLiteral("--port after 'correction' is board-read's output port; give the "
+                                                     "serial port before the command: krmctl --port NAME correction ..."));
+    if (sub == QLatin1String("board-read"))
+        return runBoardRead(ctx, args.mid(1));
+    if (sub == QLatin1String("reset-coord")) {
+        if (args.size() != 1)
+            return ctx.usageError(QStringLiteral("reset-coord takes no arguments"));
+        return sendOrPrint(ctx, CorrectionFrames::resetCoordinateFrames(), labelled(QStringLiteral("reset-coord")));
+    }
     if (sub == QLatin1String("upload"))
         return runUpload(ctx, args.mid(1));
     if (sub == QLatin1String("read"))
@@ -280,7 +343,8 @@ int runCorrection(CliContext &ctx)
 const CommandRegistrar kCorrection({
     QStringLiteral("correction"),
     QStringLiteral("upload FILE [options] | read --rows R --columns C --out FILE.txt | global set V1..V9 | global read "
-                   "| flash on|off|save|detect | switch --brightness on|off --chroma on|off | save"),
+                   "| flash on|off|save|detect | switch --brightness on|off --chroma on|off | save "
+                   "| board-read --port P --card C [--port P --card C]... | reset-coord"),
     QStringLiteral("Brightness and chroma correction: coefficient upload and read-back, global coefficients, flash"),
     QStringLiteral(
         "upload FILE.txt|FILE.db [--cabinet ID] --product-name NAME --box-type T --box-description D\n"
@@ -310,6 +374,14 @@ const CommandRegistrar kCorrection({
         "    the calibration switch: brightness correction (3002) and chroma correction (3102).\n"
         "save\n"
         "    saves the calibration coefficients in the cards (3304).\n"
+        "board-read --port P --card C [--port P --card C]...\n"
+        "    tells each located card (output port P 1..255, card number C 1..65535 on it) to load\n"
+        "    its coefficients from the light-board flash: one 4002 frame per card, in the order\n"
+        "    given. After the command name --port is the output port: give the serial port before\n"
+        "    it (krmctl --port /dev/ttyUSB0 correction board-read --port 1 --card 2).\n"
+        "reset-coord\n"
+        "    starts the calibration coordinates again from the first pixel (3801 and 3901, data 01,\n"
+        "    to every receiving card).\n"
         "Frames with code 3302 (upload, read) and 3403 (flash detect) must go to one board: give\n"
         "--board N; under all boards (the default) they are refused, as the window refuses them.\n"
         "A frame the cards refuse (a status other than 00) ends the command with exit 1.\n"
@@ -318,6 +390,7 @@ const CommandRegistrar kCorrection({
     1,
     -1,
     runCorrection,
+    {QStringLiteral("port")},
 });
 
 } // namespace

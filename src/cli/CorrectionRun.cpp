@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "BoardChoice.h"
 #include "CliContext.h"
 #include "LinkSession.h"
 #include "ListSend.h"
@@ -23,13 +24,23 @@ int CorrectionRun::start(CliContext &ctx, const QStringList &frames, const Optio
 {
     LinkSession *session = ListSend::newSession(ctx);
     auto *run = new CorrectionRun(ctx, session, frames, options);
-    session->connectController([&ctx, run](bool ok, const QString &message) {
+    session->connectController([&ctx, run, frames](bool ok, const QString &message) {
         if (!ok)
             run->done(ctx.fail(message));
         else
-            run->send();
+            run->send(frames);
     });
     return kExitPending;
+}
+
+int CorrectionRun::sendOrPrint(CliContext &ctx, const QStringList &frames, const Options &options)
+{
+    if (ctx.options().dryRun)
+        return ListSend::printDryRun(ctx, frames);
+    const int refused = BoardChoice::stamp(ctx, frames, nullptr);
+    if (refused != kExitOk)
+        return refused;
+    return start(ctx, frames, options);
 }
 
 CorrectionRun::CorrectionRun(CliContext &ctx, LinkSession *session, const QStringList &frames, const Options &options)
@@ -50,8 +61,10 @@ CorrectionRun::CorrectionRun(CliContext &ctx, LinkSession *session, const QStrin
     });
 }
 
-void CorrectionRun::send()
+void CorrectionRun::send(const QStringList &frames)
 {
+    m_frames = frames;
+    m_percent = -1;
     m_clock.start(int(m_frames.size()));
     m_elapsed.start();
     m_session->engine().SendCommand(m_frames);
@@ -88,6 +101,16 @@ void CorrectionRun::onListFinished()
                                 .arg(m_frames.size())
                                 .arg(first.frame)
                                 .arg(first.code, first.status)));
+            return;
+        }
+        const QStringList next = m_options.next ? m_options.next() : QStringList();
+        if (!next.isEmpty()) {
+            QStringList stamped;
+            const int refused = BoardChoice::stamp(m_ctx, next, &stamped);
+            if (refused != kExitOk)
+                done(refused);
+            else
+                send(next);
             return;
         }
         done(m_options.onFinished ? m_options.onFinished() : kExitOk);

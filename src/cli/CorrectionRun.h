@@ -22,16 +22,21 @@ public:
         bool progress = false;            // one stderr line per percent, with the time left
         // Each read reply (code, data) as the engine delivers it.
         std::function<void(const QString &, const QString &)> onRead;
-        // Runs after the list went through: returns the exit code (and prints what it has to).
+        // Runs after each list that went through: a non-empty list is sent next on the same
+        // link (a read whose length comes from an earlier answer); an empty one ends the run.
+        std::function<QStringList()> next;
+        // Runs after the last list went through: returns the exit code (and prints what it has to).
         std::function<int()> onFinished;
     };
 
     // Sends the list (already checked for --board) and returns kExitPending.
     static int start(CliContext &ctx, const QStringList &frames, const Options &options);
+    // Prints the frames under --dry-run, else sends them; either way --board is checked first.
+    static int sendOrPrint(CliContext &ctx, const QStringList &frames, const Options &options);
 
 private:
     CorrectionRun(CliContext &ctx, LinkSession *session, const QStringList &frames, const Options &options);
-    void send();
+    void send(const QStringList &frames);
     void onProgress(int sent, int total);
     void onListFinished();
     void done(int exitCode);

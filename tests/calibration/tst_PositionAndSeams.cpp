@@ -157,6 +157,12 @@ private slots:
         QVERIFY(j.entries().isEmpty());
         QVERIFY(j.selected().isEmpty());
         QCOMPARE(SeamJoints::coefficientText(1234), QStringLiteral("1.234"));
+
+        // The largest grid a reply can name: its joint counts overflow an int unless widened.
+        j.reset(0xFFFF, 0xFFFF);
+        QCOMPARE(j.jointCount(SeamJoint::Row), INT_MAX);
+        QVERIFY(j.contains({SeamJoint::Column, INT_MAX - 1}));
+        QVERIFY(!j.contains({SeamJoint::Column, -1}));
     }
 
     void jointFrames()

@@ -11,6 +11,7 @@
 #include "adjust/GammaFile.h"
 #include "calibration/CoefficientDatabase.h"
 #include "calibration/CoefficientFile.h"
+#include "calibration/PositionTable.h"
 #include "cardconfig/FactoryFileType.h"
 #include "cardconfig/ProductList.h"
 #include "cardconfig/RcfgFile.h"
@@ -135,6 +136,15 @@ Outcome loadCoefficientDatabase(const QString &path)
     return {ok, error, blocks == before};
 }
 
+Outcome loadPositionTable(const QString &path)
+{
+    const QVector<quint16> before{7};
+    QVector<quint16> entries = before;
+    QString error;
+    const bool ok = PositionTable::load(path, &entries, &error);
+    return {ok, error, entries == before};
+}
+
 Outcome detectFactoryType(const QString &path)
 {
     const FactoryFileType::Kind kind = FactoryFileType::detect(path);
@@ -166,6 +176,7 @@ QList<LoaderInfo> loaders()
          loadCoefficientFile},
         {QStringLiteral("coefficients db"), QStringLiteral("coefficients.db"), QStringLiteral("coefficients-db"),
          loadCoefficientDatabase},
+        {QStringLiteral("position table"), QStringLiteral("table.dat"), QStringLiteral("poscal"), loadPositionTable},
     };
 }
 

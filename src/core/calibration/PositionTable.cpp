@@ -1,5 +1,6 @@
 #include "PositionTable.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -9,6 +10,11 @@ bool PositionTable::load(const QString &path, QVector<quint16> *entries, QString
 {
     if (!QFileInfo(path).isFile()) {
         *error = tr("找不到位置校正表文件：%1").arg(path);
+        return false;
+    }
+    // QSettings reads an unreadable file as an empty one, which would be called a length error.
+    if (QFile probe(path); !probe.open(QIODevice::ReadOnly)) {
+        *error = tr("无法读取文件%1").arg(path);
         return false;
     }
     QSettings ini(path, QSettings::IniFormat);

@@ -1,6 +1,7 @@
 #include "SeamJoints.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "SeamFrames.h"
 #include "protocol/Command.h"
@@ -22,7 +23,9 @@ int SeamJoints::jointCount(SeamJoint::Direction d) const
 {
     if (m_rows <= 0 || m_columns <= 0)
         return 0;
-    return d == SeamJoint::Row ? (m_rows - 1) * m_columns : m_rows * (m_columns - 1);
+    // A grid read from the cards may be 65535 x 65535: the product does not fit an int.
+    const qint64 n = d == SeamJoint::Row ? qint64(m_rows - 1) * m_columns : qint64(m_rows) * (m_columns - 1);
+    return int(std::min<qint64>(n, INT_MAX));
 }
 
 bool SeamJoints::contains(const SeamJoint &j) const

@@ -101,6 +101,8 @@ namespace SeamJointFrames {
 constexpr int kEntryBytes = 6;
 constexpr int kEntriesPerFrame = 64;
 constexpr int kGridReadBytes = 10;
+// The grid read reports the number of entries in 16 bits: a card holds no more than this.
+constexpr int kMaxEntries = 0xFFFF;
 
 struct Grid
 {
