@@ -411,6 +411,13 @@
     </message>
 </context>
 <context>
+    <name>ColourExchange</name>
+    <message>
+        <source>三种状态下的灯板颜色必须各不相同，请重新选择！</source>
+        <translation>The light board must show a different colour in each of the three states; choose again!</translation>
+    </message>
+</context>
+<context>
     <name>ColourTemperature</name>
     <message>
         <source>色温序号</source>
@@ -1690,6 +1697,13 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
 </context>
 <context>
+    <name>LightBoardGrid</name>
+    <message>
+        <source>箱体大小或灯板大小配置错误，请重新配置！</source>
+        <translation>The cabinet size or light-board size is wrongly configured; configure again!</translation>
+    </message>
+</context>
+<context>
     <name>MCUUpgradeDlg</name>
     <message>
         <source>MCU程序升级</source>
@@ -2087,6 +2101,160 @@ Height: %5</translation>
     </message>
 </context>
 <context>
+    <name>PosCalDialog</name>
+    <message>
+        <source>位置矫正</source>
+        <translation>Position correction</translation>
+    </message>
+    <message>
+        <source>位置矫正表</source>
+        <translation>Position table</translation>
+    </message>
+    <message>
+        <source>位置矫正文件：</source>
+        <translation>Position file:</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>颜色矫正</source>
+        <translation>Colour correction</translation>
+    </message>
+    <message>
+        <source>请选择每种状态下的灯板颜色：</source>
+        <translation>Choose the light-board colour in each state:</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>模块配置</source>
+        <translation>Module configuration</translation>
+    </message>
+    <message>
+        <source>模组芯片：</source>
+        <translation>Module chip:</translation>
+    </message>
+    <message>
+        <source>扫描方式：</source>
+        <translation>Scan type:</translation>
+    </message>
+    <message>
+        <source>译码方式：</source>
+        <translation>Decoding:</translation>
+    </message>
+    <message>
+        <source>数据组数：</source>
+        <translation>Data groups:</translation>
+    </message>
+    <message>
+        <source>单组芯片数：</source>
+        <translation>Chips per data group:</translation>
+    </message>
+    <message>
+        <source>X点数：</source>
+        <translation>X points:</translation>
+    </message>
+    <message>
+        <source>Y点数：</source>
+        <translation>Y points:</translation>
+    </message>
+    <message>
+        <source>OE极性：</source>
+        <translation>OE polarity:</translation>
+    </message>
+    <message>
+        <source>扫描方向</source>
+        <translation>Scan direction</translation>
+    </message>
+    <message>
+        <source>从左到右</source>
+        <translation>Left to right</translation>
+    </message>
+    <message>
+        <source>从右到左</source>
+        <translation>Right to left</translation>
+    </message>
+    <message>
+        <source>从上到下</source>
+        <translation>Top to bottom</translation>
+    </message>
+    <message>
+        <source>从下到上</source>
+        <translation>Bottom to top</translation>
+    </message>
+    <message>
+        <source>模组芯片：%1，点击“模块配置”写入接收卡</source>
+        <translation>Module chip: %1; click "Module configuration" to write it to the receiving cards</translation>
+    </message>
+    <message>
+        <source>颜色交换已发送</source>
+        <translation>Colour exchange sent</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>位置矫正文件(*.dat)</source>
+        <translation>Position correction files (*.dat)</translation>
+    </message>
+    <message>
+        <source>请先选择位置校正表文件！</source>
+        <translation>Choose the position correction table file first!</translation>
+    </message>
+    <message>
+        <source>位置矫正表已发送（%1项）</source>
+        <translation>Position table sent (%1 entries)</translation>
+    </message>
+    <message>
+        <source>位置矫正失败！</source>
+        <translation>Position correction failed!</translation>
+    </message>
+</context>
+<context>
+    <name>PositionTable</name>
+    <message>
+        <source>找不到位置校正表文件：%1</source>
+        <translation>Position correction table file not found: %1</translation>
+    </message>
+    <message>
+        <source>位置校正表文件格式错误：%1</source>
+        <translation>Position correction table file is malformed: %1</translation>
+    </message>
+    <message>
+        <source>位置校正表数据长度错误！</source>
+        <translation>Position correction table data length error!</translation>
+    </message>
+    <message>
+        <source>位置校正表有%1项，一帧最多%2项。</source>
+        <translation>The position table has %1 entries; one frame carries at most %2.</translation>
+    </message>
+    <message>
+        <source>位置校正表第%1项“%2”不是0到65535之间的整数。</source>
+        <translation>Entry %1 of the position table, "%2", is not a whole number from 0 to 65535.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>产品型号：</source>
@@ -2402,6 +2570,50 @@ Height: %5</translation>
     <message>
         <source>拷贝文件失败！</source>
         <translation>Failed to copy the file!</translation>
+    </message>
+    <message>
+        <source>位置矫正</source>
+        <translation>Position correction</translation>
+    </message>
+    <message>
+        <source>亮暗线调节</source>
+        <translation>Light/dark line adjustment</translation>
+    </message>
+    <message>
+        <source>坐标复位</source>
+        <translation>Reset coordinates</translation>
+    </message>
+    <message>
+        <source>网口：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>接收卡：</source>
+        <translation>Receiving card:</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>读取灯板Flash系数</source>
+        <translation>Read light-board flash coefficients</translation>
+    </message>
+    <message>
+        <source>已定位：网口%1 接收卡%2</source>
+        <translation>Located: port %1, receiving card %2</translation>
+    </message>
+    <message>
+        <source>操作确认</source>
+        <translation>Confirm operation</translation>
+    </message>
+    <message>
+        <source>确认读取灯板Flash系数？</source>
+        <translation>Read the light-board flash coefficients?</translation>
+    </message>
+    <message>
+        <source>请先定位需要升级的接收卡！</source>
+        <translation>Locate the receiving card first!</translation>
     </message>
 </context>
 <context>
@@ -2778,6 +2990,33 @@ Height: %5</translation>
     <message>
         <source>读回的接收卡%1位置无效！</source>
         <translation>The position read back for receiving card %1 is invalid!</translation>
+    </message>
+</context>
+<context>
+    <name>SeamJoints</name>
+    <message>
+        <source>接缝系数与当前网格不符：%1方向第%2条接缝</source>
+        <translation>Seam coefficients do not fit the grid: %1 joint %2</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>column</translation>
+    </message>
+    <message>
+        <source>接缝网格应答长度错误：%1字节</source>
+        <translation>Seam grid reply has a wrong length: %1 bytes</translation>
+    </message>
+    <message>
+        <source>接缝系数应答长度错误：%1字节</source>
+        <translation>Seam coefficient reply has a wrong length: %1 bytes</translation>
+    </message>
+    <message>
+        <source>接缝系数应答第%1项的方向或颜色无效</source>
+        <translation>Seam coefficient reply entry %1 has an invalid direction or colour</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,9 @@ void MainWindow::setUpCalibrationPage()
     connect(page, &ScreenCalibration::SendForGrayCal, this, &MainWindow::SendCommand);
     connect(page, &ScreenCalibration::ConnectToCS2000, this, &MainWindow::SlotConnectToCS2000);
     connect(page, &ScreenCalibration::grayCalActiveChanged, m_meter, &MeterSession::setGrayCalActive);
+    // The position dialog's module page writes the driver registers the configuration holds.
+    page->setDriverRegistersSource([this] { return m_displayConfig->model().registers; });
+    connect(page, &ScreenCalibration::openSeamAdjust, this, [this] { SlotClickedMenu(1, 3, 0); });
 
     // Correction data: read replies, fast send, and the progress of the page's own lists.
     connect(m_engine, &CommandEngine::DisplayPara, page, &ScreenCalibration::SlotDisplayPara);

@@ -6,17 +6,21 @@
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "calibration/CoefficientDatabase.h"
 #include "calibration/CorrectionChecks.h"
+#include "calibration/CorrectionFrames.h"
 #include "calibration/CorrectionReadBack.h"
 #include "calibration/GlobalCoefficients.h"
 #include "calibration/TransferClock.h"
 #include "cardconfig/CardFileChooser.h"
+#include "cardconfig/DriverRegisters.h"
 
 class Dialogs;
 class GrayCorrectionDialog;
+class PosCalDialog;
 class ModuleExchangeDialog;
 class QSettings;
 class QSpinBox;
@@ -43,6 +47,11 @@ public:
     // Null until the dialog is first opened.
     GrayCorrectionDialog *grayCorrectionDialog() const { return m_grayDialog; }
     ModuleExchangeDialog *moduleExchangeDialog() const { return m_moduleDialog; }
+    PosCalDialog *posCalDialog() const { return m_posCalDialog; }
+    // Where the position dialog's module page takes the driver registers from (the configuration).
+    void setDriverRegistersSource(std::function<DriverRegisters()> source) { m_driverRegisters = std::move(source); }
+    // The card the light-board flash read goes to; empty until one is located.
+    QList<CorrectionFrames::CardLocation> locatedCards() const { return m_located; }
     void setDialogs(Dialogs *dialogs);
     void setFileChooser(const CardFileChooser &chooser) { m_chooser = chooser; }
     // Multiplies the gray loop's step pause and the state check's reply time (tests run faster).
@@ -90,6 +99,13 @@ public slots:
     void on_Btn_SetGlobalCoeff_clicked();
     void on_Btn_ReadBackCoeff_clicked();
     void on_Btn_LightBoardOperation_clicked();
+    // A receiving card chosen by its output port and number on it (the location chooser).
+    void UpdateSelectResult(int BNCNum, int RecCardNum);
+    void on_Btn_Locate_clicked();
+    void on_Btn_ReadCeoOfBoard_clicked();
+    void on_Btn_ResetCoord_clicked();
+    void on_BtnPosCal_clicked();
+    void on_BtnLightDarkLine_clicked();
     // Every read reply of the engine; the page takes the codes it asked for.
     void SlotDisplayPara(const QString &code, const QString &data);
     // The engine's progress while one of the page's lists runs, and its end (done or aborted).
@@ -107,6 +123,8 @@ signals:
     void grayCalActiveChanged(bool active);
     // The fast-send box: correction frames go out without waiting for each reply.
     void fastSendChanged(bool on);
+    // The seam adjustment is a page of the window; the page asks the window to show it.
+    void openSeamAdjust();
 
 private:
     void uploadFromTextFile();
@@ -133,6 +151,9 @@ private:
     Ui::ScreenCalibration *ui;
     GrayCorrectionDialog *m_grayDialog = nullptr;
     ModuleExchangeDialog *m_moduleDialog = nullptr;
+    PosCalDialog *m_posCalDialog = nullptr;
+    std::function<DriverRegisters()> m_driverRegisters;
+    QList<CorrectionFrames::CardLocation> m_located;
     Dialogs *m_dialogs = nullptr;
     CardFileChooser m_chooser;
     // What the real file dialogs open on: the remembered file, or a suggested name.

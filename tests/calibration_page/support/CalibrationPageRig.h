@@ -7,7 +7,7 @@
 #include "cardconfig/CardFileChooser.h"
 #include "common/Dialogs.h"
 
-// Message boxes that record title and text; every question is answered No.
+// Message boxes that record title and text; every question is answered with `answer`.
 class TitledDialogs : public Dialogs
 {
 public:
@@ -17,6 +17,7 @@ public:
         QString text;
     };
     QList<Message> messages;
+    bool answer = false;
     QStringList texts() const
     {
         QStringList out;
@@ -30,7 +31,7 @@ public:
     bool question(QWidget *, const QString &title, const QString &text) override
     {
         messages.append({title, text});
-        return false;
+        return answer;
     }
 };
 
