@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "cardconfig/BoardInfo.h"
 #include "adjust/DisplayAdjustFile.h"
 #include "adjust/GammaFile.h"
 #include "calibration/CoefficientDatabase.h"
@@ -135,6 +136,16 @@ Outcome loadCoefficientDatabase(const QString &path)
     return {ok, error, blocks == before};
 }
 
+Outcome loadBoardInfo(const QString &path)
+{
+    BoardInfo before;
+    before.name = QStringLiteral("之前的灯板");
+    BoardInfo info = before;
+    QString error;
+    const bool ok = BoardInfoFile::load(path, &info, &error);
+    return {ok, error, info == before};
+}
+
 Outcome detectFactoryType(const QString &path)
 {
     const FactoryFileType::Kind kind = FactoryFileType::detect(path);
@@ -166,6 +177,7 @@ QList<LoaderInfo> loaders()
          loadCoefficientFile},
         {QStringLiteral("coefficients db"), QStringLiteral("coefficients.db"), QStringLiteral("coefficients-db"),
          loadCoefficientDatabase},
+        {QStringLiteral("board module"), QStringLiteral("board.module"), QStringLiteral("module"), loadBoardInfo},
     };
 }
 
