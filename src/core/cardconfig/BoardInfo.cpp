@@ -24,6 +24,51 @@ QStringList BoardInfo::decodings()
     return {QStringLiteral("静态无需译码"), QStringLiteral("74HC138译码"), QStringLiteral("直通译码")};
 }
 
+namespace {
+int positionIn(const QStringList &list, const QString &text, int fallback)
+{
+    const int i = list.indexOf(text);
+    return i < 0 ? fallback : i;
+}
+} // namespace
+
+void BoardInfo::applyTo(CardConfigModel *model) const
+{
+    ModuleParams &m = model->module;
+    m.chip = positionIn(ParamChoices::moduleChips(), moduleChip, m.chip);
+    m.oePolarity = positionIn(ParamChoices::oePolarities(), oePolarity, m.oePolarity);
+    m.dataGroupNum = dataGroups;
+    m.dataGroupWidth = dataGroupWidth;
+    m.dataGroupHeight = dataGroupHeight;
+    m.xnum = width;
+    m.ynum = height;
+    m.decode = positionIn(ParamChoices::decodings(), decode, m.decode);
+    m.scan = positionIn(ParamChoices::scans(), scan, m.scan);
+    m.rowNum = rows;
+    m.columnNum = columns;
+    m.direction = positionIn(ParamChoices::directions(), direction, m.direction);
+}
+
+BoardInfo BoardInfo::fromModel(const CardConfigModel &model, const QString &name)
+{
+    const ModuleParams &m = model.module;
+    BoardInfo b;
+    b.name = name;
+    b.moduleChip = ParamChoices::moduleChips().value(m.chip, b.moduleChip);
+    b.oePolarity = ParamChoices::oePolarities().value(m.oePolarity, b.oePolarity);
+    b.width = m.xnum;
+    b.height = m.ynum;
+    b.dataGroups = m.dataGroupNum;
+    b.dataGroupWidth = m.dataGroupWidth;
+    b.dataGroupHeight = m.dataGroupHeight;
+    b.decode = ParamChoices::decodings().value(m.decode, b.decode);
+    b.scan = ParamChoices::scans().value(m.scan, b.scan);
+    b.rows = m.rowNum;
+    b.columns = m.columnNum;
+    b.direction = ParamChoices::directions().value(m.direction, b.direction);
+    return b;
+}
+
 bool BoardInfo::operator==(const BoardInfo &o) const
 {
     return name == o.name && dataType == o.dataType && moduleChip == o.moduleChip && oePolarity == o.oePolarity

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "CardConfigModel.h"
+
 // A board (light box) worked out by the smart setting or configured by hand, kept as a
 // ".module" file in the cabinet library: INI, "UTF-8", group "Information". Choices are
 // written as the texts the lists show, not their positions, so a file stays readable and
@@ -42,6 +44,12 @@ public:
     static QStringList boardTypes();
     // The wizard's row decodings, in its own order.
     static QStringList decodings();
+
+    // The board's module layout into the configuration (chip, OE polarity, size, data groups,
+    // decoding, scan, modules per card, direction); the rest of the model is kept.
+    void applyTo(CardConfigModel *model) const;
+    // A board file from what the configuration page holds, under a name the user gives.
+    static BoardInfo fromModel(const CardConfigModel &model, const QString &name);
 
     bool operator==(const BoardInfo &o) const;
     bool operator!=(const BoardInfo &o) const { return !(*this == o); }
