@@ -2117,6 +2117,29 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
 </context>
 <context>
+    <name>PointWalkFile</name>
+    <message>
+        <source>走点未完成</source>
+        <translation>Point walking is not finished</translation>
+    </message>
+    <message>
+        <source>保存路径错误!</source>
+        <translation>Wrong save path!</translation>
+    </message>
+    <message>
+        <source>找不到位置文件：%1</source>
+        <translation>Position file not found: %1</translation>
+    </message>
+    <message>
+        <source>位置文件错误：%1 缺少或不是0到%2之间的整数</source>
+        <translation>Position file error: %1 is missing or not a whole number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>位置文件错误：%1 与表项不符</source>
+        <translation>Position file error: %1 does not match the table entries</translation>
+    </message>
+</context>
+<context>
     <name>PortStyle</name>
     <message>
         <source>板卡：%1

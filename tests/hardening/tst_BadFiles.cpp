@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "cardconfig/BoardInfo.h"
+#include "cardconfig/PointWalkFile.h"
 #include "adjust/DisplayAdjustFile.h"
 #include "adjust/GammaFile.h"
 #include "calibration/CoefficientDatabase.h"
@@ -146,6 +147,16 @@ Outcome loadBoardInfo(const QString &path)
     return {ok, error, info == before};
 }
 
+Outcome loadPointWalkFile(const QString &path)
+{
+    PointWalkTables before;
+    before.firstPointPos = 9;
+    PointWalkTables tables = before;
+    QString error;
+    const bool ok = PointWalkFile::load(path, &tables, &error);
+    return {ok, error, tables == before};
+}
+
 Outcome detectFactoryType(const QString &path)
 {
     const FactoryFileType::Kind kind = FactoryFileType::detect(path);
@@ -178,6 +189,7 @@ QList<LoaderInfo> loaders()
         {QStringLiteral("coefficients db"), QStringLiteral("coefficients.db"), QStringLiteral("coefficients-db"),
          loadCoefficientDatabase},
         {QStringLiteral("board module"), QStringLiteral("board.module"), QStringLiteral("module"), loadBoardInfo},
+        {QStringLiteral("point walk"), QStringLiteral("PosCal.dat"), QStringLiteral("pointwalk"), loadPointWalkFile},
     };
 }
 
