@@ -117,6 +117,45 @@
     </message>
 </context>
 <context>
+    <name>BoardInfoFile</name>
+    <message>
+        <source>为空</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>“%1”不是可选值</source>
+        <translation>"%1" is not one of the choices</translation>
+    </message>
+    <message>
+        <source>“%1”不是%2到%3之间的整数</source>
+        <translation>"%1" is not a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>“%1”不是0到65535之间的整数</source>
+        <translation>"%1" is not a whole number from 0 to 65535</translation>
+    </message>
+    <message>
+        <source>缺少此项</source>
+        <translation>is missing</translation>
+    </message>
+    <message>
+        <source>灯板信息文件错误：%1 %2</source>
+        <translation>Board information file error: %1 %2</translation>
+    </message>
+    <message>
+        <source>找不到灯板信息文件：%1</source>
+        <translation>Board information file not found: %1</translation>
+    </message>
+    <message>
+        <source>“%1”不是R、G、B各一次的顺序</source>
+        <translation>"%1" is not an order of R, G and B, each once</translation>
+    </message>
+    <message>
+        <source>系统文件(*.module)</source>
+        <translation>Board files (*.module)</translation>
+    </message>
+</context>
+<context>
     <name>CablingPattern</name>
     <message>
         <source>左上角入,水平串线</source>
@@ -2075,6 +2114,29 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>此功能尚未包含在当前版本中。</source>
         <translation>This function is not included in this version yet.</translation>
+    </message>
+</context>
+<context>
+    <name>PointWalkFile</name>
+    <message>
+        <source>走点未完成</source>
+        <translation>Point walking is not finished</translation>
+    </message>
+    <message>
+        <source>保存路径错误!</source>
+        <translation>Wrong save path!</translation>
+    </message>
+    <message>
+        <source>找不到位置文件：%1</source>
+        <translation>Position file not found: %1</translation>
+    </message>
+    <message>
+        <source>位置文件错误：%1 缺少或不是0到%2之间的整数</source>
+        <translation>Position file error: %1 is missing or not a whole number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>位置文件错误：%1 与表项不符</source>
+        <translation>Position file error: %1 does not match the table entries</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include <QtTest>
 #include <functional>
 
+#include "cardconfig/BoardInfo.h"
+#include "cardconfig/PointWalkFile.h"
 #include "adjust/DisplayAdjustFile.h"
 #include "adjust/GammaFile.h"
 #include "calibration/CoefficientDatabase.h"
@@ -145,6 +147,26 @@ Outcome loadPositionTable(const QString &path)
     return {ok, error, entries == before};
 }
 
+Outcome loadBoardInfo(const QString &path)
+{
+    BoardInfo before;
+    before.name = QStringLiteral("之前的灯板");
+    BoardInfo info = before;
+    QString error;
+    const bool ok = BoardInfoFile::load(path, &info, &error);
+    return {ok, error, info == before};
+}
+
+Outcome loadPointWalkFile(const QString &path)
+{
+    PointWalkTables before;
+    before.firstPointPos = 9;
+    PointWalkTables tables = before;
+    QString error;
+    const bool ok = PointWalkFile::load(path, &tables, &error);
+    return {ok, error, tables == before};
+}
+
 Outcome detectFactoryType(const QString &path)
 {
     const FactoryFileType::Kind kind = FactoryFileType::detect(path);
@@ -177,6 +199,8 @@ QList<LoaderInfo> loaders()
         {QStringLiteral("coefficients db"), QStringLiteral("coefficients.db"), QStringLiteral("coefficients-db"),
          loadCoefficientDatabase},
         {QStringLiteral("position table"), QStringLiteral("table.dat"), QStringLiteral("poscal"), loadPositionTable},
+        {QStringLiteral("board module"), QStringLiteral("board.module"), QStringLiteral("module"), loadBoardInfo},
+        {QStringLiteral("point walk"), QStringLiteral("PosCal.dat"), QStringLiteral("pointwalk"), loadPointWalkFile},
     };
 }
 

@@ -1,15 +1,13 @@
 #include "RcfgFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryFile>
 
 #include "ClockMath.h"
 #include "ParamChoices.h"
 #include "RcfgReader.h"
+#include "settings/IniFileWriter.h"
 
 namespace {
 
@@ -141,34 +139,7 @@ QList<RcfgFile::Entry> RcfgFile::entries(const CardConfigModel &model)
 
 bool RcfgFile::save(const CardConfigModel &model, const QString &path, QString *error)
 {
-    auto fail = [error](const QString &text) {
-        if (error)
-            *error = text;
-        return false;
-    };
-    const QFileInfo target(path);
-    // QSettings merges into an existing file, so the keys go to a fresh file beside the
-    // target first; then the target is replaced whole.
-    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".rcfg-XXXXXX")));
-    if (!temp.open())
-        return fail(QStringLiteral("无法写入文件%1：%2").arg(path, temp.errorString()));
-    temp.close();
-    {
-        QSettings ini(temp.fileName(), QSettings::IniFormat);
-        ini.setIniCodec("UTF-8");
-        for (const Entry &e : entries(model))
-            ini.setValue(e.first, e.second);
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            return fail(QStringLiteral("无法写入文件%1").arg(path));
-    }
-    QFile written(temp.fileName());
-    if (!written.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("无法写入文件%1：%2").arg(path, written.errorString()));
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(written.readAll()) < 0 || !out.commit())
-        return fail(QStringLiteral("无法写入文件%1：%2").arg(path, out.errorString()));
-    return true;
+    return IniFileWriter::write(entries(model), path, error);
 }
 
 RcfgFile::LoadResult RcfgFile::load(const QString &path, CardConfigModel &model)
