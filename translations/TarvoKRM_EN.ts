@@ -2315,6 +2315,10 @@ Height: %5</translation>
         <source>位置校正表第%1项“%2”不是0到65535之间的整数。</source>
         <translation>Entry %1 of the position table, "%2", is not a whole number from 0 to 65535.</translation>
     </message>
+    <message>
+        <source>无法读取文件%1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
