@@ -6,6 +6,7 @@
 #include "maker/QtGui.h"
 #include "StatusBarDialog.h"
 #include "common/WindowPrompter.h"
+#include "calibration/LightDarkLineAdjustDialog.h"
 #include "calibration/ScreenCalibration.h"
 #include "engine/CommandEngine.h"
 #include "common/Dialogs.h"
@@ -126,6 +127,7 @@ void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
     m_gammaAdjust->setDialogs(m_dialogs.get());
     m_screenConnect->setDialogs(m_dialogs.get());
     m_screenCalibration->setDialogs(m_dialogs.get());
+    m_seamAdjust->setDialogs(m_dialogs.get());
 }
 
 void MainWindow::setLauncher(std::unique_ptr<ProgramLauncher> launcher)
@@ -206,7 +208,10 @@ void MainWindow::buildPages()
     addPage(Page::DisplayConfig, m_displayConfig);
     m_displayAdjust = new DisplayAdjustDialog;
     addPage(Page::DisplayAdjust, m_displayAdjust);
-    addPage(Page::SeamAdjust, new PlaceholderPage(tr("亮暗线调节")));
+    // Embedded as a page rather than opened as a window.
+    m_seamAdjust = new LightDarkLineAdjustDialog;
+    m_seamAdjust->setWindowFlags(Qt::Widget);
+    addPage(Page::SeamAdjust, m_seamAdjust);
     m_screenCalibration = new ScreenCalibration;
     addPage(Page::Calibration, m_screenCalibration);
     addPage(Page::StoredImage, new PlaceholderPage(tr("预存画面")));
@@ -274,6 +279,8 @@ void MainWindow::showPage(Page p)
     m_stack->setCurrentWidget(w);
     if (p == Page::Calibration)
         m_screenCalibration->setProductName(productName());
+    if (p == Page::SeamAdjust)
+        m_seamAdjust->setProductName(productName());
     if (m_engine)
         m_engine->context().upgradeDialogOpen = p == Page::FpgaUpgrade || p == Page::McuUpgrade;
 }

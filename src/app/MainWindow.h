@@ -28,6 +28,7 @@ class DisplayAdjustDialog;
 class GammaAdjust;
 class ScreenConnect;
 class ScreenCalibration;
+class LightDarkLineAdjustDialog;
 class MeterSession;
 class FPGAUpgradeDlg;
 class MCUUpgradeDlg;
@@ -81,6 +82,7 @@ public:
     MenuBarDialog *menuBarDialog() const { return m_menuBarDialog; }
     GammaAdjust *gammaAdjust() const { return m_gammaAdjust; }
     ScreenCalibration *screenCalibration() const { return m_screenCalibration; }
+    LightDarkLineAdjustDialog *seamAdjust() const { return m_seamAdjust; }
     // The colour meter's protocol; its port is the window's own, apart from the controller's.
     MeterSession *meterSession() const { return m_meter; }
     SerialLink *meterLink() const { return m_meterLink; }
@@ -187,6 +189,7 @@ private:
     void setUpDisplayAdjustPages();
     void setUpScreenConnectPage();
     void setUpCalibrationPage();
+    void setUpSeamAdjustPage();
     void wireUpgradeDialog(UpgradeDialogBase *dialog);
     void buildMenus();
     void buildPages();
@@ -241,6 +244,7 @@ private:
     GammaAdjust *m_gammaAdjust = nullptr;
     ScreenConnect *m_screenConnect = nullptr;
     ScreenCalibration *m_screenCalibration = nullptr;
+    LightDarkLineAdjustDialog *m_seamAdjust = nullptr;
     SerialLink *m_meterLink = nullptr;
     MeterSession *m_meter = nullptr;
     bool m_calibrationListRunning = false;

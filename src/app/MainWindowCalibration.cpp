@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "calibration/GrayCorrectionDialog.h"
+#include "calibration/LightDarkLineAdjustDialog.h"
 #include "calibration/MeterSession.h"
 #include "calibration/ScreenCalibration.h"
 #include "cardconfig/CardConfigModel.h"
@@ -76,6 +77,17 @@ void MainWindow::setUpCalibrationPage()
         if (GrayCorrectionDialog *d = dialog())
             d->measurementDone();
     });
+}
+
+// Seam adjustment: its lists end in SlotSendCommandFinish, which ends the save-to-hardware
+// state; the dialog ignores the end of lists it did not send.
+void MainWindow::setUpSeamAdjustPage()
+{
+    LightDarkLineAdjustDialog *page = m_seamAdjust;
+    page->setDialogs(m_dialogs.get());
+    connect(page, &LightDarkLineAdjustDialog::Send, this, &MainWindow::SendCommand);
+    connect(m_engine, &CommandEngine::listFinished, page, &LightDarkLineAdjustDialog::SlotSendCommandFinish);
+    connect(m_engine, &CommandEngine::listAborted, page, &LightDarkLineAdjustDialog::SlotSendCommandAborted);
 }
 
 void MainWindow::SlotConnectToCS2000(const QString &portName)

@@ -151,6 +151,7 @@ void MainWindow::setUpEngine()
     setUpDisplayAdjustPages();
     setUpScreenConnectPage();
     setUpCalibrationPage();
+    setUpSeamAdjustPage();
 }
 
 void MainWindow::startLinks()
