@@ -16,4 +16,27 @@
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>TopologyLegend</name>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>白（红绿蓝相同）</source>
+        <translation>White (red, green and blue alike)</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>Selected</translation>
+    </message>
+</context>
 </TS>

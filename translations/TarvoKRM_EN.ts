@@ -1743,6 +1743,189 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
 </context>
 <context>
+    <name>LightDarkLineAdjustDialog</name>
+    <message>
+        <source>亮暗线调节</source>
+        <translation>Light/dark line adjustment</translation>
+    </message>
+    <message>
+        <source>屏体</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>箱体行数</source>
+        <translation>Cabinet rows</translation>
+    </message>
+    <message>
+        <source>箱体列数</source>
+        <translation>Cabinet columns</translation>
+    </message>
+    <message>
+        <source>箱体宽度</source>
+        <translation>Cabinet width</translation>
+    </message>
+    <message>
+        <source>箱体高度</source>
+        <translation>Cabinet height</translation>
+    </message>
+    <message>
+        <source>灯板调节</source>
+        <translation>Light-board adjustment</translation>
+    </message>
+    <message>
+        <source>灯板宽度</source>
+        <translation>Light-board width</translation>
+    </message>
+    <message>
+        <source>灯板高度</source>
+        <translation>Light-board height</translation>
+    </message>
+    <message>
+        <source>绘制</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>接缝选择</source>
+        <translation>Joint selection</translation>
+    </message>
+    <message>
+        <source>逐条选择</source>
+        <translation>Pick joints</translation>
+    </message>
+    <message>
+        <source>整屏调节</source>
+        <translation>Whole wall</translation>
+    </message>
+    <message>
+        <source>行方向选择</source>
+        <translation>Whole rows</translation>
+    </message>
+    <message>
+        <source>列方向选择</source>
+        <translation>Whole columns</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取消选择</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>全选接缝</source>
+        <translation>Select all joints</translation>
+    </message>
+    <message>
+        <source>显示箱体号</source>
+        <translation>Show unit numbers</translation>
+    </message>
+    <message>
+        <source>调节</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>系数</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>默认系数</source>
+        <translation>Default coefficient</translation>
+    </message>
+    <message>
+        <source>硬件</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>显示屏</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>显示图像</source>
+        <translation>Show image</translation>
+    </message>
+    <message>
+        <source>打开调节</source>
+        <translation>Open adjustment</translation>
+    </message>
+    <message>
+        <source>保存到硬件</source>
+        <translation>Save to hardware</translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation>Solidify</translation>
+    </message>
+    <message>
+        <source>请先将电脑显示设置切换到扩展模式</source>
+        <translation>Switch the PC display settings to extended mode first</translation>
+    </message>
+    <message>
+        <source>隐藏图像</source>
+        <translation>Hide image</translation>
+    </message>
+    <message>
+        <source>请先绘制屏体！</source>
+        <translation>Draw the wall first!</translation>
+    </message>
+    <message>
+        <source>调节过的接缝系数有%1项，接收卡最多保存%2项，请把一部分恢复为默认系数后再保存。</source>
+        <translation>%1 joint coefficients are adjusted; the receiving cards keep at most %2. Set some back to the default coefficient, then save again.</translation>
+    </message>
+    <message>
+        <source>正在保存到硬件，请勿进行其他操作!</source>
+        <translation>Saving to hardware, do not do anything else!</translation>
+    </message>
+    <message>
+        <source>关闭调节</source>
+        <translation>Close adjustment</translation>
+    </message>
+    <message>
+        <source>已保存到硬件</source>
+        <translation>Saved to hardware</translation>
+    </message>
+    <message>
+        <source>单元太多：%1 行 × %2 列，每个方向最多%3条接缝，请加大灯板尺寸。</source>
+        <translation>Too many units: %1 rows × %2 columns; at most %3 joints in each direction. Use larger light boards.</translation>
+    </message>
+    <message>
+        <source>%1 行 × %2 列，每个 %3 × %4 像素</source>
+        <translation>%1 rows × %2 columns of %3 × %4 pixels</translation>
+    </message>
+    <message>
+        <source>显示屏%1</source>
+        <translation>Screen %1</translation>
+    </message>
+</context>
+<context>
     <name>MCUUpgradeDlg</name>
     <message>
         <source>MCU程序升级</source>
