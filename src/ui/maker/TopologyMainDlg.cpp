@@ -181,33 +181,32 @@ int TopologyMainDlg::markColour(const SeamJoint &joint) const
     return g != SeamJoints::kDefault ? int(SeamJoints::Green) : int(SeamJoints::Blue);
 }
 
-void TopologyMainDlg::paintJoint(QPainter &p, const SeamJoint &joint, bool labels)
+void TopologyMainDlg::paintJoint(QPainter &p, const SeamJoint &joint, int labelWidth, int labelHeight)
 {
-    const int mark = markColour(joint);
     const bool selected = m_joints.isSelected(joint);
+    const int mark = markColour(joint);
     if (mark < 0 && !selected)
         return;
     const QRect r = jointRect(joint);
     p.fillRect(r, mark >= 0 ? previewColour(mark) : kSelected);
-    if (selected && mark >= 0) {
-        p.setPen(QPen(kSelected, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(-1, -1, 0, 0));
-    }
-    if (!labels || mark < 0)
+    if (mark < 0)
         return;
-    const QString text = SeamJoints::coefficientText(m_joints.coefficient(joint, mark == SeamJoints::White ? SeamJoints::Red : mark));
-    const QFontMetrics fm = p.fontMetrics();
-    QRect box(0, 0, fm.horizontalAdvance(text) + 4, fm.height());
-    box.moveCenter(r.center());
-    // Only where the label stays inside the two units beside the joint.
-    const bool fits = joint.direction == SeamJoint::Row ? box.width() <= r.width() && box.height() * 2 <= cellHeight()
-                                                        : box.height() <= r.height() && box.width() * 2 <= cellWidth();
+    if (selected) {
+        p.setPen(kSelected);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    // Only where the label stays inside the two units beside the joint; the widest label
+    // decides, so no text is shaped for a joint too small to carry it.
+    const bool fits = joint.direction == SeamJoint::Row ? labelWidth <= r.width() && labelHeight * 2 <= cellHeight()
+                                                        : labelHeight <= r.height() && labelWidth * 2 <= cellWidth();
     if (!fits)
         return;
+    QRect box(0, 0, labelWidth, labelHeight);
+    box.moveCenter(r.center());
     p.fillRect(box, QColor(0, 0, 0, 200));
     p.setPen(previewColour(mark).lighter(130));
-    p.drawText(box, Qt::AlignCenter, text);
+    const int colour = mark == SeamJoints::White ? int(SeamJoints::Red) : mark;
+    p.drawText(box, Qt::AlignCenter, SeamJoints::coefficientText(m_joints.coefficient(joint, colour)));
 }
 
 void TopologyMainDlg::paintEvent(QPaintEvent *event)
@@ -227,31 +226,36 @@ void TopologyMainDlg::paintEvent(QPaintEvent *event)
     const int c0 = std::clamp((area.left() - kMargin) / cw - 1, 0, columns - 1);
     const int c1 = std::clamp((area.right() - kMargin) / cw + 1, 0, columns - 1);
 
-    const QFontMetrics fm = p.fontMetrics();
+    // The units as one surface and their edges as lines: one call per boundary, not per unit.
+    const QRect units = unitRect(r0, c0).united(unitRect(r1, c1));
+    p.fillRect(units, kUnit);
     p.setPen(kUnitEdge);
-    for (int r = r0; r <= r1; ++r) {
-        for (int c = c0; c <= c1; ++c) {
-            const QRect u = unitRect(r, c);
-            p.fillRect(u, kUnit);
-            p.drawRect(u.adjusted(0, 0, -1, -1));
-        }
+    for (int r = r0; r <= r1 + 1; ++r) {
+        const int y = kMargin + r * ch;
+        p.drawLine(units.left(), y, units.right(), y);
+        p.drawLine(units.left(), y - 1, units.right(), y - 1);
     }
-    if (m_showNumbers) {
+    for (int c = c0; c <= c1 + 1; ++c) {
+        const int x = kMargin + c * cw;
+        p.drawLine(x, units.top(), x, units.bottom());
+        p.drawLine(x - 1, units.top(), x - 1, units.bottom());
+    }
+
+    const QFontMetrics fm = p.fontMetrics();
+    const QString widestNumber(QString::number(qint64(rows) * columns).size(), QLatin1Char('0'));
+    if (m_showNumbers && fm.horizontalAdvance(widestNumber) + 2 * band() <= cw && fm.height() + 2 * band() <= ch) {
         p.setPen(kNumber);
-        for (int r = r0; r <= r1; ++r) {
-            for (int c = c0; c <= c1; ++c) {
-                const QString n = QString::number(qint64(r) * columns + c + 1);
-                if (fm.horizontalAdvance(n) + 2 * band() <= cw && fm.height() + 2 * band() <= ch)
-                    p.drawText(unitRect(r, c), Qt::AlignCenter, n);
-            }
-        }
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                p.drawText(unitRect(r, c), Qt::AlignCenter, QString::number(qint64(r) * columns + c + 1));
     }
+    const int labelWidth = fm.horizontalAdvance(QStringLiteral("00.000")) + 4;
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             if (r < rows - 1)
-                paintJoint(p, m_joints.rowJoint(r, c), true);
+                paintJoint(p, m_joints.rowJoint(r, c), labelWidth, fm.height());
             if (c < columns - 1)
-                paintJoint(p, m_joints.columnJoint(r, c), true);
+                paintJoint(p, m_joints.columnJoint(r, c), labelWidth, fm.height());
         }
     }
 }

@@ -73,7 +73,7 @@ private:
     int cellHeight() const;
     int band() const;
     QRect unitRect(int row, int column) const;
-    void paintJoint(QPainter &p, const SeamJoint &joint, bool labels);
+    void paintJoint(QPainter &p, const SeamJoint &joint, int labelWidth, int labelHeight);
 
     SeamJoints m_joints;
     bool m_drawn = false;
