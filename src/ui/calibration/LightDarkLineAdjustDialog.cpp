@@ -28,9 +28,11 @@ LightDarkLineAdjustDialog::LightDarkLineAdjustDialog(QWidget *parent)
     m_view = new TopologyMainDlg;
     ui->scrollArea_Topology->setWidget(m_view);
     ui->scrollArea_Topology->setBackgroundRole(QPalette::Dark);
-    ui->verticalLayout_Dialog->setStretchFactor(ui->scrollArea_Topology, 1);
-    ui->verticalLayout_Dialog->insertWidget(ui->verticalLayout_Dialog->indexOf(ui->scrollArea_Topology) + 1,
-                                            new TopologyLegend(this));
+    ui->verticalLayout_Dialog->setStretchFactor(ui->horizontalLayout_View, 1);
+    ui->horizontalLayout_View->setStretchFactor(ui->scrollArea_Topology, 1);
+    // In the column beside the view, under the buttons, where it stays in sight on a small screen.
+    ui->verticalLayout_Side->insertWidget(1, new TopologyLegend(this));
+    ui->label_Status->setMaximumWidth(ui->groupBox_Hardware->sizeHint().width());
 
     // Way 0 picks joints in the view, way 1 takes every joint of the wall at once.
     m_ways = new QButtonGroup(this);

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int kSwatch = 12;
-constexpr int kGap = 6;
+constexpr int kGap = 4;
 } // namespace
 
 TopologyLegend::TopologyLegend(QWidget *parent)
@@ -22,12 +22,14 @@ QStringList TopologyLegend::texts() const
     return {tr("红"), tr("绿"), tr("蓝"), tr("白（红绿蓝相同）"), tr("已选中")};
 }
 
+// One line per colour, so it fits the narrow column beside the view.
 QSize TopologyLegend::sizeHint() const
 {
     int w = 0;
     for (const QString &t : texts())
-        w += kSwatch + 4 + fontMetrics().horizontalAdvance(t) + 2 * kGap;
-    return QSize(w, std::max(kSwatch, fontMetrics().height()) + 4);
+        w = std::max(w, kSwatch + kGap + fontMetrics().horizontalAdvance(t));
+    const int line = std::max(kSwatch, fontMetrics().height()) + kGap;
+    return QSize(w, line * int(texts().size()));
 }
 
 void TopologyLegend::paintEvent(QPaintEvent *)
@@ -36,16 +38,13 @@ void TopologyLegend::paintEvent(QPaintEvent *)
     const QStringList t = texts();
     const QColor swatches[] = {TopologyMainDlg::previewColour(SeamJoints::Red), TopologyMainDlg::previewColour(SeamJoints::Green),
                                TopologyMainDlg::previewColour(SeamJoints::Blue), TopologyMainDlg::previewColour(SeamJoints::White),
-                               QColor(255, 200, 0)};
-    int x = 0;
-    const int y = (height() - kSwatch) / 2;
+                               TopologyMainDlg::selectedColour()};
+    const int line = std::max(kSwatch, fontMetrics().height()) + kGap;
+    p.setPen(palette().color(QPalette::WindowText));
     for (int i = 0; i < t.size(); ++i) {
-        p.fillRect(x, y, kSwatch, kSwatch, swatches[i]);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawRect(x, y, kSwatch - 1, kSwatch - 1);
-        x += kSwatch + 4;
-        const int w = fontMetrics().horizontalAdvance(t.at(i));
-        p.drawText(QRect(x, 0, w, height()), Qt::AlignVCenter | Qt::AlignLeft, t.at(i));
-        x += w + 2 * kGap;
+        const int y = i * line;
+        p.fillRect(0, y + (line - kSwatch) / 2, kSwatch, kSwatch, swatches[i]);
+        p.drawRect(0, y + (line - kSwatch) / 2, kSwatch - 1, kSwatch - 1);
+        p.drawText(QRect(kSwatch + kGap, y, width() - kSwatch - kGap, line), Qt::AlignVCenter | Qt::AlignLeft, t.at(i));
     }
 }

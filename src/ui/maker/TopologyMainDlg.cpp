@@ -14,7 +14,6 @@ const QColor kBackground(40, 40, 40);
 const QColor kUnit(72, 72, 72);
 const QColor kUnitEdge(120, 120, 120);
 const QColor kNumber(190, 190, 190);
-const QColor kSelected(255, 200, 0);
 } // namespace
 
 TopologyMainDlg::TopologyMainDlg(QWidget *parent)
@@ -188,11 +187,11 @@ void TopologyMainDlg::paintJoint(QPainter &p, const SeamJoint &joint, int labelW
     if (mark < 0 && !selected)
         return;
     const QRect r = jointRect(joint);
-    p.fillRect(r, mark >= 0 ? previewColour(mark) : kSelected);
+    p.fillRect(r, mark >= 0 ? previewColour(mark) : selectedColour());
     if (mark < 0)
         return;
     if (selected) {
-        p.setPen(kSelected);
+        p.setPen(selectedColour());
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
     // Only where the label stays inside the two units beside the joint; the widest label

@@ -53,6 +53,8 @@ public:
     bool jointAt(const QPoint &pos, SeamJoint *joint) const;
     // The preview colour of an adjusted colour (SeamJoints::Red .. White).
     static QColor previewColour(int colour);
+    // A selected joint's fill (not adjusted) or frame (adjusted).
+    static QColor selectedColour() { return QColor(255, 200, 0); }
     // Which colour a joint is shown in: White when red, green and blue carry the same
     // coefficient, else the first colour off 1.000; -1 for a joint at 1.000 throughout.
     int markColour(const SeamJoint &joint) const;
