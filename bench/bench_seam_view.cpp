@@ -1,6 +1,6 @@
 // The seam view of a wall of COLUMNS x (COLUMNS x 3 / 5) cabinets of 128 x 128 pixels (the
 // argument, default 20: 20 x 12 cabinets) with light boards of 64 x 32, i.e. 48 rows by 40
-// columns of units and 3 800 joints.
+// columns of units and 3 752 joints.
 // 8: painting the whole view into an image at the default zoom with every joint selected and
 //    adjusted (the most the view ever draws), as a repaint after a click does. Goal under
 //    50 ms, a repaint the operator does not notice.
