@@ -14,6 +14,7 @@
 #include "common/PlaceholderPage.h"
 #include "screen/ScreenConnect.h"
 #include "cardconfig/XSPPZForm.h"
+#include "cardconfig/ZNSXForm.h"
 #include "detect/DeveloperOptionsPage.h"
 #include "detect/HardwareInfoPage.h"
 #include "link/CommandViewPage.h"
@@ -92,6 +93,7 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
 
     buildMenus();
     buildPages();
+    setUpSmartSettingPage();
     buildActions();
 
     connect(m_menuBar, &MenuBar::ClickedMenu, this, qOverload<int, int, int>(&MainWindow::SlotClickedMenu));
@@ -122,6 +124,7 @@ void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
     m_mcuUpgrade->setDialogs(m_dialogs.get());
     m_fpgaUpgrade->setDialogs(m_dialogs.get());
     m_displayConfig->setDialogs(m_dialogs.get());
+    m_smartSetting->setDialogs(m_dialogs.get());
     m_displayAdjust->setDialogs(m_dialogs.get());
     m_gammaAdjust->setDialogs(m_dialogs.get());
     m_screenConnect->setDialogs(m_dialogs.get());
@@ -140,7 +143,7 @@ void MainWindow::buildMenus()
 {
     m_menuBar->setEntries({
         {tr("系统"), {tr("重新连接"), tr("串口设置")}},
-        {tr("配置"), {tr("显示屏连接"), tr("显示屏配置"), tr("显示屏调节"), tr("亮暗线调节"), tr("校正配置")}},
+        {tr("配置"), {tr("显示屏连接"), tr("显示屏配置"), tr("显示屏调节"), tr("亮暗线调节"), tr("校正配置"), tr("智能设置")}},
         {tr("工具"), {tr("预存画面"), tr("硬件信息"), tr("FPGA程序升级"), tr("MCU程序升级")}},
         {tr("插件"), {tr("测试工具"), tr("计算器")}},
         {tr("用户"), {tr("用户登录")}},
@@ -204,6 +207,8 @@ void MainWindow::buildPages()
     addPage(Page::ScreenConnect, m_screenConnect);
     m_displayConfig = new XSPPZForm;
     addPage(Page::DisplayConfig, m_displayConfig);
+    m_smartSetting = new ZNSXForm;
+    addPage(Page::SmartSetting, m_smartSetting);
     m_displayAdjust = new DisplayAdjustDialog;
     addPage(Page::DisplayAdjust, m_displayAdjust);
     addPage(Page::SeamAdjust, new PlaceholderPage(tr("亮暗线调节")));
