@@ -38,12 +38,13 @@ QRect PointWalkGrid::cellRect(int cell) const
 
 QSize PointWalkGrid::sizeHint() const
 {
-    return QSize(m_columns * 14, m_rows * 14);
+    // Within a 1366x768 screen whatever the module's size; cells shrink to fit.
+    return QSize(qMin(m_columns * 14, 1100), qMin(m_rows * 14, 420));
 }
 
 QSize PointWalkGrid::minimumSizeHint() const
 {
-    return QSize(qMin(m_columns * 4, 1200), qMin(m_rows * 4, 500));
+    return QSize(qMin(m_columns * 4, 1100), qMin(m_rows * 4, 420));
 }
 
 void PointWalkGrid::paintEvent(QPaintEvent *)

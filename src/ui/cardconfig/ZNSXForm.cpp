@@ -102,10 +102,12 @@ ZNSXForm::ZNSXForm(QWidget *parent)
     m_boards->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_boards->setSelectionMode(QAbstractItemView::SingleSelection);
     m_boards->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Short enough that the notes and "下一步" stay in view on a 768-line screen.
     m_boards->setMinimumHeight(120);
+    m_boards->setMaximumHeight(240);
     library->addWidget(m_boards, 2, 1, 1, 4);
     library->setColumnStretch(2, 1);
-    layout->addLayout(library, 1);
+    layout->addLayout(library);
 
     layout->addWidget(new QLabel(tr("（1）选项1，下一步进入智能设置。"), this));
     layout->addWidget(new QLabel(tr("（2）选项2或3，载入灯板信息到软件。"), this));
@@ -114,6 +116,7 @@ ZNSXForm::ZNSXForm(QWidget *parent)
     auto *next = button(this, "pushButton_Next", tr("下一步"));
     nextRow->addWidget(next);
     layout->addLayout(nextRow);
+    layout->addStretch(1);
 
     connect(next, &QPushButton::clicked, this, &ZNSXForm::on_pushButton_Next_clicked);
     connect(browse, &QPushButton::clicked, this, &ZNSXForm::on_pushButton_Browse_clicked);
