@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -80,6 +81,9 @@ void ISetWizard9::enter()
     m_addresses = WizardFrames::walkAddresses(m_answers, m_layout);
     m_clicks.clear();
     m_grid->setGrid(m_layout.width, m_layout.groupHeight);
+    // The grid's size is known only now: grow the dialog so the cells are large enough to hit.
+    layout()->activate();
+    resize(sizeHint().expandedTo(size()));
     m_corner->setCurrentIndex(qBound(0, m_answers.corner, 3));
     update();
     emit Send({WizardFrames::cornerFrame(WizardFrames::Corner(m_corner->currentIndex())),

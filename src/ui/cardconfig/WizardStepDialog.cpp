@@ -19,6 +19,7 @@ WizardStepDialog::WizardStepDialog(const QString &title, QWidget *parent)
     m_back->setObjectName(QStringLiteral("pushButton_Back"));
     m_next = new QPushButton(tr("下一步"), this);
     m_next->setObjectName(QStringLiteral("pushButton_Next"));
+    m_next->setDefault(true); // Enter goes on, as in any wizard
     buttons->addWidget(m_back);
     buttons->addWidget(m_next);
     layout->addLayout(buttons);
