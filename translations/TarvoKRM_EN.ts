@@ -1736,6 +1736,200 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
 </context>
 <context>
+    <name>ISetWizard1</name>
+    <message>
+        <source>智能设置向导1</source>
+        <translation>Smart setting wizard 1</translation>
+    </message>
+    <message>
+        <source>模块信息</source>
+        <translation>Module information</translation>
+    </message>
+    <message>
+        <source>模块芯片：</source>
+        <translation>Module chip:</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>Data type:</translation>
+    </message>
+    <message>
+        <source>O E 极性：</source>
+        <translation>OE polarity:</translation>
+    </message>
+    <message>
+        <source>灯板类型：</source>
+        <translation>Board type:</translation>
+    </message>
+    <message>
+        <source>一组数据单色驱动芯片数：</source>
+        <translation>Single-colour driver chips per data group:</translation>
+    </message>
+    <message>
+        <source>点数(虚拟屏按实点设置) ：</source>
+        <translation>Points (set a virtual screen by its real points):</translation>
+    </message>
+    <message>
+        <source>行译码方式：</source>
+        <translation>Row decoding:</translation>
+    </message>
+    <message>
+        <source>扫描方式：</source>
+        <translation>Scan type:</translation>
+    </message>
+    <message>
+        <source>接收卡带载模块</source>
+        <translation>Modules on the receiving card</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>列数：</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>模块级联方向（从显示屏正面看）</source>
+        <translation>Module cascade direction (seen from the front of the screen)</translation>
+    </message>
+    <message>
+        <source>接收卡工作模式</source>
+        <translation>Receiving-card work mode</translation>
+    </message>
+    <message>
+        <source>Hub模式：</source>
+        <translation>Hub mode:</translation>
+    </message>
+    <message>
+        <source>余晖控制信号极性：</source>
+        <translation>Afterglow control signal polarity:</translation>
+    </message>
+</context>
+<context>
+    <name>ISetWizard2</name>
+    <message>
+        <source>智能设置向导2</source>
+        <translation>Smart setting wizard 2</translation>
+    </message>
+    <message>
+        <source>观察当前显示模块，其显示为：</source>
+        <translation>Observe the module; it shows:</translation>
+    </message>
+</context>
+<context>
+    <name>ISetWizard3</name>
+    <message>
+        <source>智能设置向导3</source>
+        <translation>Smart setting wizard 3</translation>
+    </message>
+    <message>
+        <source>自动切换状态</source>
+        <translation>Switch states automatically</translation>
+    </message>
+    <message>
+        <source>手动切换状态</source>
+        <translation>Switch states by hand</translation>
+    </message>
+    <message>
+        <source>切换状态</source>
+        <translation>Switch state</translation>
+    </message>
+    <message>
+        <source>请选择每种状态下的灯板颜色：</source>
+        <translation>Choose the light-board colour in each state:</translation>
+    </message>
+    <message>
+        <source>状态%1：</source>
+        <translation>State %1:</translation>
+    </message>
+    <message>
+        <source>当前状态：%1</source>
+        <translation>Current state: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ISetWizard4</name>
+    <message>
+        <source>智能设置向导4</source>
+        <translation>Smart setting wizard 4</translation>
+    </message>
+    <message>
+        <source>灯板亮的行数（或列数）：</source>
+        <translation>Rows (or columns) lit on the board:</translation>
+    </message>
+</context>
+<context>
+    <name>ISetWizard5</name>
+    <message>
+        <source>智能设置向导5</source>
+        <translation>Smart setting wizard 5</translation>
+    </message>
+    <message>
+        <source>2、灯板亮了</source>
+        <translation>2. The board lights up</translation>
+    </message>
+    <message>
+        <source>模块宽度：%1，模块高度：%2，%3，数据组数：%4</source>
+        <translation>Module width: %1, module height: %2, %3, data groups: %4</translation>
+    </message>
+</context>
+<context>
+    <name>ISetWizard9</name>
+    <message>
+        <source>智能设置向导9</source>
+        <translation>Smart setting wizard 9</translation>
+    </message>
+    <message>
+        <source>提示：观察当前模块上的亮点，用鼠标点击相应位置的格子；如果点错可点击‘撤销’回退上一步操作或‘清除’重新开始。</source>
+        <translation>Tip: watch the lit point on the module and click the matching cell; after a wrong click use "Undo" to go back one step or "Clear" to start again.</translation>
+    </message>
+    <message>
+        <source>左上角</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>左下角</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>右下角</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>右上角</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>起始角：</source>
+        <translation>Starting corner:</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>智能生成</source>
+        <translation>Smart generation</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>已走点：%1/%2</source>
+        <translation>Points walked: %1/%2</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>LightBoardGrid</name>
     <message>
         <source>箱体大小或灯板大小配置错误，请重新配置！</source>
@@ -2178,6 +2372,10 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <source>Gamma调节</source>
         <translation>Gamma adjustment</translation>
     </message>
+    <message>
+        <source>智能设置</source>
+        <translation>Smart setting</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarDialog</name>
@@ -2564,6 +2762,53 @@ Height: %5</translation>
     <message>
         <source>防护等级：</source>
         <translation>Protection rating:</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLBInfor</name>
+    <message>
+        <source>保存灯板信息</source>
+        <translation>Save board information</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>灯板名字：</source>
+        <translation>Board name:</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>Save path:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请选择文件保存路径</source>
+        <translation>Choose a path to save the file</translation>
+    </message>
+    <message>
+        <source>请填写灯板名字</source>
+        <translation>Enter the board name</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>保存灯板配置文件成功</source>
+        <translation>Board configuration file saved</translation>
     </message>
 </context>
 <context>
@@ -3718,6 +3963,64 @@ Height: %5</translation>
     </message>
 </context>
 <context>
+    <name>WizardFrames</name>
+    <message>
+        <source>整个模块均匀点亮</source>
+        <translation>The whole module lights evenly</translation>
+    </message>
+    <message>
+        <source>模块部分点亮</source>
+        <translation>Part of the module lights</translation>
+    </message>
+    <message>
+        <source>模块不亮</source>
+        <translation>The module stays dark</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>不亮</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>走点未完成</source>
+        <translation>Point walking is not finished</translation>
+    </message>
+</context>
+<context>
+    <name>WizardStepDialog</name>
+    <message>
+        <source>上一步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>是否确认退出智能设置</source>
+        <translation>Really leave smart setting?</translation>
+    </message>
+</context>
+<context>
     <name>XSPPZForm</name>
     <message>
         <source>接收卡</source>
@@ -3770,6 +4073,109 @@ Height: %5</translation>
     <message>
         <source>通信测试</source>
         <translation>Communication test</translation>
+    </message>
+</context>
+<context>
+    <name>ZNSXForm</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>是否将灯板信息保存到灯箱库？</source>
+        <translation>Save the board information into the cabinet library?</translation>
+    </message>
+    <message>
+        <source>智能设置选择</source>
+        <translation>Smart setting choice</translation>
+    </message>
+    <message>
+        <source>选项1：智能设置点亮灯板</source>
+        <translation>Option 1: smart setting, lighting the board</translation>
+    </message>
+    <message>
+        <source>选项2：从文件载入灯板信息</source>
+        <translation>Option 2: load board information from a file</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>文件路径：</source>
+        <translation>File path:</translation>
+    </message>
+    <message>
+        <source>选项3：从灯箱库选择灯板</source>
+        <translation>Option 3: choose a board from the cabinet library</translation>
+    </message>
+    <message>
+        <source>选择灯板</source>
+        <translation>Choose board</translation>
+    </message>
+    <message>
+        <source>查看灯板</source>
+        <translation>View boards</translation>
+    </message>
+    <message>
+        <source>灯箱库路径：</source>
+        <translation>Cabinet library path:</translation>
+    </message>
+    <message>
+        <source>所选灯板：</source>
+        <translation>Selected board:</translation>
+    </message>
+    <message>
+        <source>灯板名字</source>
+        <translation>Board name</translation>
+    </message>
+    <message>
+        <source>芯片</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>扫描方式</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>（1）选项1，下一步进入智能设置。</source>
+        <translation>(1) Option 1: Next enters smart setting.</translation>
+    </message>
+    <message>
+        <source>（2）选项2或3，载入灯板信息到软件。</source>
+        <translation>(2) Option 2 or 3: load the board information into the program.</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>载入灯板信息</source>
+        <translation>Load board information</translation>
+    </message>
+    <message>
+        <source>灯箱库路径不存在：%1</source>
+        <translation>The cabinet library folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>请先在灯箱库中选择灯板</source>
+        <translation>Choose a board in the cabinet library first</translation>
+    </message>
+    <message>
+        <source>请先选择灯板文件</source>
+        <translation>Choose a board file first</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>灯板信息已载入，可调节性能参数并发送！</source>
+        <translation>Board information loaded; performance parameters can be adjusted and sent!</translation>
     </message>
 </context>
 </TS>

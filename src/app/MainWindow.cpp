@@ -15,6 +15,7 @@
 #include "common/PlaceholderPage.h"
 #include "screen/ScreenConnect.h"
 #include "cardconfig/XSPPZForm.h"
+#include "cardconfig/ZNSXForm.h"
 #include "detect/DeveloperOptionsPage.h"
 #include "detect/HardwareInfoPage.h"
 #include "link/CommandViewPage.h"
@@ -93,6 +94,7 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
 
     buildMenus();
     buildPages();
+    setUpSmartSettingPage();
     buildActions();
 
     connect(m_menuBar, &MenuBar::ClickedMenu, this, qOverload<int, int, int>(&MainWindow::SlotClickedMenu));
@@ -123,6 +125,7 @@ void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
     m_mcuUpgrade->setDialogs(m_dialogs.get());
     m_fpgaUpgrade->setDialogs(m_dialogs.get());
     m_displayConfig->setDialogs(m_dialogs.get());
+    m_smartSetting->setDialogs(m_dialogs.get());
     m_displayAdjust->setDialogs(m_dialogs.get());
     m_gammaAdjust->setDialogs(m_dialogs.get());
     m_screenConnect->setDialogs(m_dialogs.get());
@@ -142,7 +145,7 @@ void MainWindow::buildMenus()
 {
     m_menuBar->setEntries({
         {tr("系统"), {tr("重新连接"), tr("串口设置")}},
-        {tr("配置"), {tr("显示屏连接"), tr("显示屏配置"), tr("显示屏调节"), tr("亮暗线调节"), tr("校正配置")}},
+        {tr("配置"), {tr("显示屏连接"), tr("显示屏配置"), tr("显示屏调节"), tr("亮暗线调节"), tr("校正配置"), tr("智能设置")}},
         {tr("工具"), {tr("预存画面"), tr("硬件信息"), tr("FPGA程序升级"), tr("MCU程序升级")}},
         {tr("插件"), {tr("测试工具"), tr("计算器")}},
         {tr("用户"), {tr("用户登录")}},
@@ -206,6 +209,8 @@ void MainWindow::buildPages()
     addPage(Page::ScreenConnect, m_screenConnect);
     m_displayConfig = new XSPPZForm;
     addPage(Page::DisplayConfig, m_displayConfig);
+    m_smartSetting = new ZNSXForm;
+    addPage(Page::SmartSetting, m_smartSetting);
     m_displayAdjust = new DisplayAdjustDialog;
     addPage(Page::DisplayAdjust, m_displayAdjust);
     // Embedded as a page rather than opened as a window.

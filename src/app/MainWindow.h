@@ -24,6 +24,7 @@ class SerialSetDialog;
 class SystemDetector;
 class WaitDialog;
 class XSPPZForm;
+class ZNSXForm;
 class DisplayAdjustDialog;
 class GammaAdjust;
 class ScreenConnect;
@@ -50,7 +51,7 @@ class MainWindow : public QMainWindow
 public:
     enum class Page {
         System, ScreenConnect, DisplayConfig, DisplayAdjust, SeamAdjust, Calibration, StoredImage,
-        HardwareInfo, FpgaUpgrade, McuUpgrade, CommandView, DeveloperOptions, DataPackage,
+        HardwareInfo, FpgaUpgrade, McuUpgrade, CommandView, DeveloperOptions, DataPackage, SmartSetting,
     };
     Q_ENUM(Page)
 
@@ -186,6 +187,7 @@ private:
     void enumerateBoards();
     void setUpUpgradePages();
     void setUpDisplayConfigPage();
+    void setUpSmartSettingPage();
     void setUpDisplayAdjustPages();
     void setUpScreenConnectPage();
     void setUpCalibrationPage();
@@ -240,6 +242,7 @@ private:
     MCUUpgradeDlg *m_mcuUpgrade = nullptr;
     UpgradeRunner *m_upgradeRunner = nullptr;
     XSPPZForm *m_displayConfig = nullptr;
+    ZNSXForm *m_smartSetting = nullptr;
     DisplayAdjustDialog *m_displayAdjust = nullptr;
     GammaAdjust *m_gammaAdjust = nullptr;
     ScreenConnect *m_screenConnect = nullptr;

@@ -50,8 +50,8 @@ void MainWindow::SlotClickedMenu(int MainMenuIndex, int SubMenuIndex, int ChildM
         break;
     case 1: {
         static const Page configPages[] = {Page::ScreenConnect, Page::DisplayConfig, Page::DisplayAdjust,
-                                           Page::SeamAdjust, Page::Calibration};
-        if (SubMenuIndex < 0 || SubMenuIndex > 4)
+                                           Page::SeamAdjust, Page::Calibration, Page::SmartSetting};
+        if (SubMenuIndex < 0 || SubMenuIndex > 5)
             break;
         showPage(configPages[SubMenuIndex]);
         if (SubMenuIndex == 0 && ChildMenuIndex > 0)

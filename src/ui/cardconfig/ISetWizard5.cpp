@@ -1,0 +1,51 @@
+#include "ISetWizard5.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "calibration/ModuleSetup.h"
+#include "cardconfig/ISetSettings.h"
+#include "cardconfig/ParamChoices.h"
+#include "cardconfig/WizardFrames.h"
+
+ISetWizard5::ISetWizard5(QWidget *parent)
+    : WizardStepDialog(tr("智能设置向导5"), parent)
+{
+    setObjectName(QStringLiteral("ISetWizard5"));
+    body()->addWidget(new QLabel(tr("2、灯板亮了"), this));
+    m_size = new QLabel(this);
+    m_size->setObjectName(QStringLiteral("label_interSize"));
+    body()->addWidget(m_size);
+    body()->addStretch(1);
+}
+
+void ISetWizard5::getInterSize()
+{
+    ISetSettings *s = ISetSettings::instance();
+    const WizardLayout l = WizardFrames::derive(s->answers());
+    s->setInterXSize(l.width);
+    s->setInterYSize(l.height);
+    m_size->setText(tr("模块宽度：%1，模块高度：%2，%3，数据组数：%4")
+                        .arg(l.width)
+                        .arg(l.height)
+                        .arg(ParamChoices::scans().value(l.scan))
+                        .arg(l.dataGroups));
+}
+
+void ISetWizard5::enter()
+{
+    getInterSize();
+    const WizardAnswers &a = ISetSettings::instance()->answers();
+    const WizardLayout l = WizardFrames::derive(a);
+    ModuleSetup m;
+    m.chip = a.moduleChip;
+    m.scan = l.scan;
+    m.decode = l.decoding;
+    m.dataGroups = l.dataGroups;
+    m.chipsPerGroup = a.chipsPerGroup;
+    m.xPoints = l.width;
+    m.yPoints = l.height;
+    m.oePolarity = l.oePolarity;
+    m.direction = a.direction;
+    emit Send(m.layoutFrames().frames);
+}
