@@ -264,10 +264,17 @@ void tst_XSPPZForm::buttonsSendTheCoreFrames()
 
     QSignalSpy send(&page, &XSPPZForm::Send);
     QSignalSpy transfer(&page, &XSPPZForm::transferStateChanged);
+    // Solidify and card initialisation ask first; the answer here is Yes.
+    const bool asks = button == QLatin1String("Btn_Save") || button == QLatin1String("BtnReceiveCardInit");
+    dialogs.setAnswer(true);
     click(page, button);
     QCOMPARE(send.count(), 1);
     QCOMPARE(send.first().at(0).toStringList(), frames);
-    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(dialogs.texts().isEmpty(), !asks);
+    // The page says what runs, or that the engine is busy with another list.
+    const QString running = text(page, "label_Status");
+    QVERIFY2(engineBusy ? running.contains(QStringLiteral("请稍后再试")) : running.startsWith(QStringLiteral("正在")),
+             qPrintable(running));
     QCOMPARE(transfer.count(), marksTransfer ? 1 : 0);
     if (marksTransfer) {
         QCOMPARE(transfer.first().at(0).toBool(), true);
@@ -423,7 +430,13 @@ void tst_XSPPZForm::badFileLeavesThePage()
     click(page, "BtnLoadFromFile");
     QCOMPARE(dialogs.boxes().size(), 1);
     QVERIFY2(dialogs.texts().first().contains(message), qPrintable(dialogs.texts().first()));
-    QCOMPARE(PageRig::controlValues(&page), before);
+    // Only the outcome line changed: it says the load failed, and why.
+    QMap<QString, QString> after = PageRig::controlValues(&page);
+    const QString outcome = after.take(QStringLiteral("label_Status"));
+    QVERIFY2(outcome.startsWith(QStringLiteral("载入失败：")) && outcome.contains(message), qPrintable(outcome));
+    QMap<QString, QString> unchanged = before;
+    unchanged.remove(QStringLiteral("label_Status"));
+    QCOMPARE(after, unchanged);
     QCOMPARE(page.model(), modelBefore);
 }
 

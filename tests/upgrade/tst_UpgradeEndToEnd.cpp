@@ -1,4 +1,6 @@
 #include <QtTest>
+
+#include "common/Dialogs.h"
 #include <QtWidgets>
 
 #include "engine/CommandEngine.h"
@@ -72,6 +74,13 @@ Outcome tst_UpgradeEndToEnd::runThroughDialog(UpgradeRig &rig, UpgradeDialogBase
                                               UpgradeTarget target)
 {
     Outcome out;
+    // The question before a manual upgrade, answered Yes as a user starting it does.
+    struct YesDialogs : Dialogs
+    {
+        bool question(QWidget *, const QString &, const QString &) override { return true; }
+    };
+    static YesDialogs yes;
+    dlg.setDialogs(&yes);
     dlg.setConnectedCardCount(rig.engine()->context().connectedBoardCount);
     QObject::connect(&dlg, &UpgradeDialogBase::Send, rig.runner(), &UpgradeRunner::start);
     QObject::connect(rig.runner(), &UpgradeRunner::progress, &dlg, &UpgradeDialogBase::setProgress);

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Takes the screenshots of docs/screenshots/ from the real program: TarvoKRM in demo mode under
+# Xvfb at 1366x768, once in Chinese and once in English:
+#   <lang>-upgrade.png          the MCU upgrade page
+#   <lang>-config-readback.png  the configuration page after reading the cards back
+#   <lang>-device-lost.png      the window after the controller (the simulator process) vanished
+# Needs Xvfb (xvfb-run), xdotool and ImageMagick's import. Builds TarvoKRM and krmsim unless
+# KRM_BUILD_DIR names a build that has them. Waits poll for windows and for the screen to
+# settle, each with a time limit, so a slow machine only takes longer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${KRM_SCREENSHOT_DIR:-$root/docs/screenshots}
+
+if [ "${1:-}" != "--inner" ]; then
+  for tool in xvfb-run xdotool import; do
+    command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing" >&2; exit 1; }
+  done
+  if [ -z "${KRM_BUILD_DIR:-}" ]; then
+    KRM_BUILD_TARGETS="TarvoKRM krmsim" "$root/scripts/build.sh"
+    export KRM_BUILD_DIR=$root/build
+  fi
+  mkdir -p "$out"
+  export KRM_SCREENSHOT_DIR=$out
+  exec xvfb-run -a -s "-screen 0 1366x768x24" "$0" --inner
+fi
+
+bin=$KRM_BUILD_DIR/bin/TarvoKRM
+[ -x "$bin" ] || { echo "screenshots.sh: no $bin" >&2; exit 1; }
+
+# Polls "$@" every 0.2 s until it succeeds; fails after $limit seconds.
+until_true() {
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $end ] || { echo "screenshots.sh: timed out waiting for: $*" >&2; return 1; }
+    sleep 0.2
+  done
+}
+
+# Waits until two captures of the screen 0.5 s apart are the same (the window has finished
+# drawing what the last action started), at most $1 seconds.
+settle() {
+  local limit=$1 end=$((SECONDS + $1)) last="" now
+  while [ $SECONDS -lt $end ]; do
+    now=$(import -silent -window root rgb:- | md5sum)
+    [ "$now" = "$last" ] && return 0
+    last=$now
+    sleep 0.5
+  done
+  echo "screenshots.sh: the screen did not settle within ${limit}s; taking it as it is" >&2
+}
+
+shot() {
+  settle 15
+  import -silent -window root "$out/$1.png"
+  echo "saved $out/$1.png"
+}
+
+click() {
+  xdotool mousemove "$1" "$2" click 1
+}
+
+main_window() {
+  xdotool search --onlyvisible --pid "$app" --name 'TarvoKRM' | head -1 | grep .
+}
+
+# Another top-level window of the program over the main one (a message box).
+box_window() {
+  local main w
+  main=$(main_window)
+  for w in $(xdotool search --onlyvisible --pid "$app" --name '.' 2>/dev/null); do
+    [ "$w" != "$main" ] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+lang_shots() {
+  local lang=$1
+  local home
+  home=$(mktemp -d)
+  mkdir -p "$home/config/Tarvo" "$home/data" "$home/Documents"
+  if [ "$lang" = en ]; then
+    printf '[Translator]\nTranslator=true\n' > "$home/config/Tarvo/TarvoKRM.conf"
+  fi
+  HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data "$bin" --demo >"$home/run.log" 2>&1 &
+  app=$!
+  until_true 30 main_window
+  # The demo finds its controller and reads the boards within seconds of the start.
+  until_true 30 grep -q . "$home/data/Tarvo/TarvoKRM/demo/krmsim.log" || true
+  settle 20
+
+  # Tools, then its last entry: the MCU upgrade page.
+  click "${TOOLS_X[$lang]}" 24
+  until_true 10 bash -c "xdotool search --onlyvisible --pid $app --class '' | wc -l | grep -qv '^1$'" || true
+  xdotool key Down Down Down Down Return
+  shot "$lang-upgrade"
+
+  # The configuration page from the column on the left, then read the cards back.
+  click 60 "${CONFIG_Y}"
+  settle 10
+  click "${READ_X[$lang]}" "${READ_Y[$lang]}"
+  shot "$lang-config-readback"
+
+  # The controller vanishes: end the simulator the program started.
+  local sim
+  sim=$(pgrep -P "$app" krmsim | head -1)
+  kill "$sim"
+  until_true 20 box_window
+  shot "$lang-device-lost"
+
+  kill "$app"
+  wait "$app" 2>/dev/null || true
+  rm -rf "$home"
+}
+
+declare -A TOOLS_X READ_X READ_Y
+TOOLS_X[zh]=0; TOOLS_X[en]=0
+READ_X[zh]=0; READ_X[en]=0
+READ_Y[zh]=0; READ_Y[en]=0
+CONFIG_Y=0
+for lang in zh en; do
+  lang_shots "$lang"
+done
