@@ -47,6 +47,7 @@ XSPPZForm::XSPPZForm(QWidget *parent) : QWidget(parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
     m_tabs->addTab(buildCardTab(), tr("接收卡"));
+    m_tabs->addTab(buildProductTab(), tr("产品参数"));
     m_factory = new FactoryTab;
     m_factory->setFileChooser(&m_chooser);
     auto *layout = new QVBoxLayout(this);
@@ -78,16 +79,19 @@ QWidget *XSPPZForm::buildCardTab()
     tab->setObjectName(QStringLiteral("tab_RecvCard"));
     m_controls = new CardConfigControls(tab);
 
-    // Three columns and the buttons across the bottom, so the whole page fits a laptop screen
-    // and no field is stretched far beyond what it holds.
+    // The card's fields in two columns, the chip, the single-parameter row and the buttons in
+    // a third, so the whole page fits a laptop screen and no field is stretched far beyond what
+    // it holds. The product record's descriptive texts have a tab of their own.
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_controls->moduleGroup());
+    left->addStretch(1);
+
     auto *middle = new QVBoxLayout;
-    middle->addWidget(m_controls->chipRow());
-    middle->addWidget(m_controls->productGroupHdmi());
-    middle->addWidget(m_controls->productGroupBnc());
+    middle->addWidget(m_controls->paramStack());
     middle->addStretch(1);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(m_controls->paramStack());
+    right->addWidget(m_controls->chipRow());
     auto *single = new QHBoxLayout;
     m_parType = new QComboBox;
     m_parType->setObjectName(QStringLiteral("comboBox_ParType"));
@@ -96,16 +100,6 @@ QWidget *XSPPZForm::buildCardTab()
     single->addWidget(m_parType, 1);
     single->addWidget(setSingle);
     right->addLayout(single);
-    right->addStretch(1);
-
-    auto *left = new QVBoxLayout;
-    left->addWidget(m_controls->moduleGroup());
-    left->addStretch(1);
-
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(middle, 1);
-    columns->addLayout(right, 1);
 
     auto *buttons = new QGridLayout;
     const struct {
@@ -126,19 +120,35 @@ QWidget *XSPPZForm::buildCardTab()
     for (const auto &b : kButtons) {
         QPushButton *button = makeButton(b.name, b.text);
         connect(button, &QPushButton::clicked, this, b.slot);
-        buttons->addWidget(button, i / 4, i % 4);
+        buttons->addWidget(button, i / 2, i % 2);
         ++i;
     }
-    buttons->setColumnStretch(4, 1);
+    right->addLayout(buttons);
+    right->addStretch(1);
     connect(setSingle, &QPushButton::clicked, this, &XSPPZForm::on_pushButton_SetSinglePar_clicked);
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("label_Status"));
     m_status->setWordWrap(true);
 
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(middle, 1);
+    columns->addLayout(right, 1);
+
     auto *page = new QVBoxLayout(tab);
     page->addLayout(columns, 1);
-    page->addLayout(buttons);
     page->addWidget(m_status);
+    return tab;
+}
+
+QWidget *XSPPZForm::buildProductTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tab_Product"));
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(m_controls->productGroupHdmi());
+    layout->addWidget(m_controls->productGroupBnc());
+    layout->addStretch(1);
     return tab;
 }
 

@@ -111,6 +111,7 @@ private:
     enum class Operation { None, Send, ModuleConfig, SingleParameter, Solidify, CardInit, Read, FileSend };
 
     QWidget *buildCardTab();
+    QWidget *buildProductTab();
     void connectTriggers();
     void onRefreshMultiplier(int position);
     void onDclkFreqChanged(const QString &text);
