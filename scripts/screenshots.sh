@@ -60,6 +60,17 @@ click() {
   xdotool mousemove "$1" "$2" click 1
 }
 
+menu_open() {
+  [ "$(xdotool search --onlyvisible --pid "$app" --name '.' 2>/dev/null | wc -l)" -gt 1 ] ||
+    [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -gt 1 ]
+}
+
+# Clicks a main menu button of the top bar and waits for its drop-down.
+open_menu() {
+  click "$1" 20
+  until_true 5 menu_open || true
+}
+
 main_window() {
   xdotool search --onlyvisible --pid "$app" --name 'TarvoKRM' | head -1 | grep .
 }
@@ -89,14 +100,14 @@ lang_shots() {
   until_true 30 grep -q . "$home/data/Tarvo/TarvoKRM/demo/krmsim.log" || true
   settle 20
 
-  # Tools, then its last entry: the MCU upgrade page.
-  click "${TOOLS_X[$lang]}" 24
-  until_true 10 bash -c "xdotool search --onlyvisible --pid $app --class '' | wc -l | grep -qv '^1$'" || true
+  # Tools, then its last entry: the MCU upgrade page. The menus answer the arrow keys.
+  open_menu "${TOOLS_X[$lang]}"
   xdotool key Down Down Down Down Return
   shot "$lang-upgrade"
 
-  # The configuration page from the column on the left, then read the cards back.
-  click 60 "${CONFIG_Y}"
+  # Configuration, its second entry (the display configuration page), then read the cards back.
+  open_menu "${CONFIG_X[$lang]}"
+  xdotool key Down Down Return
   settle 10
   click "${READ_X[$lang]}" "${READ_Y[$lang]}"
   shot "$lang-config-readback"
@@ -113,11 +124,12 @@ lang_shots() {
   rm -rf "$home"
 }
 
-declare -A TOOLS_X READ_X READ_Y
-TOOLS_X[zh]=0; TOOLS_X[en]=0
+# Where the top bar's buttons and the read button are at 1366x768 (the texts differ in width).
+declare -A TOOLS_X CONFIG_X READ_X READ_Y
+TOOLS_X[zh]=190; TOOLS_X[en]=284
+CONFIG_X[zh]=116; CONFIG_X[en]=175
 READ_X[zh]=0; READ_X[en]=0
 READ_Y[zh]=0; READ_Y[en]=0
-CONFIG_Y=0
 for lang in zh en; do
   lang_shots "$lang"
 done
