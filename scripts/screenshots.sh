@@ -50,6 +50,24 @@ settle() {
   echo "screenshots.sh: the screen did not settle within ${limit}s; taking it as it is" >&2
 }
 
+# Waits until no frame has reached the simulator for 1.5 s (detection and the last list are
+# over), at most $1 seconds.
+link_quiet() {
+  local limit=$1 end=$((SECONDS + $1)) last=-1 now still=0
+  while [ $SECONDS -lt $end ]; do
+    now=$(wc -c < "$simlog" 2>/dev/null || echo 0)
+    if [ "$now" = "$last" ]; then
+      still=$((still + 1))
+      [ $still -ge 5 ] && return 0
+    else
+      still=0
+    fi
+    last=$now
+    sleep 0.3
+  done
+  echo "screenshots.sh: the link did not go quiet within ${limit}s" >&2
+}
+
 shot() {
   settle 15
   import -silent -window root "$out/$1.png"
@@ -96,8 +114,11 @@ lang_shots() {
   HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data "$bin" --demo >"$home/run.log" 2>&1 &
   app=$!
   until_true 30 main_window
-  # The demo finds its controller and reads the boards within seconds of the start.
-  until_true 30 grep -q . "$home/data/Tarvo/TarvoKRM/demo/krmsim.log" || true
+  # The demo finds its controller and reads the boards within seconds of the start: wait for
+  # frames in the simulator's log (beyond its three start lines), then for the window to rest.
+  simlog=$home/data/Tarvo/TarvoKRM/demo/krmsim.log
+  until_true 60 bash -c "[ -f '$simlog' ] && [ \$(wc -l < '$simlog') -gt 3 ]" || true
+  link_quiet 60
   settle 20
 
   # Tools, then its last entry: the MCU upgrade page. The menus answer the arrow keys.
@@ -109,14 +130,19 @@ lang_shots() {
   open_menu "${CONFIG_X[$lang]}"
   xdotool key Down Down Return
   settle 10
+  local before
+  before=$(wc -c < "$simlog")
   click "${READ_X[$lang]}" "${READ_Y[$lang]}"
+  until_true 10 bash -c "[ \$(wc -c < '$simlog') -gt $before ]" || true
+  link_quiet 60
   shot "$lang-config-readback"
 
-  # The controller vanishes: end the simulator the program started.
+  # The controller vanishes: end the simulator the program started. The program tells the user
+  # in a box; the shot shows it over the window and the strip.
   local sim
-  sim=$(pgrep -P "$app" krmsim | head -1)
+  sim=$(pgrep -P "$app" -x krmsim | head -1)
   kill "$sim"
-  until_true 20 box_window
+  until_true 20 box_window || true
   shot "$lang-device-lost"
 
   kill "$app"
@@ -128,8 +154,8 @@ lang_shots() {
 declare -A TOOLS_X CONFIG_X READ_X READ_Y
 TOOLS_X[zh]=190; TOOLS_X[en]=284
 CONFIG_X[zh]=116; CONFIG_X[en]=175
-READ_X[zh]=0; READ_X[en]=0
-READ_Y[zh]=0; READ_Y[en]=0
+READ_X[zh]=1040; READ_X[en]=1050
+READ_Y[zh]=356; READ_Y[en]=352
 for lang in zh en; do
   lang_shots "$lang"
 done
