@@ -168,9 +168,10 @@ void tst_UpgradeDialogs::browseOffersTheFilter()
         calls << title << dir << f;
         return path;
     });
+    // The first time: the documents folder (nothing remembered yet), then the chosen file's folder.
+    const QString first = RecentFolders::defaultFolder();
     QTest::mouseClick(child<QPushButton>(dlg.get(), "Btn_Browse"), Qt::LeftButton);
-    // The first time where firmware was taken from before, or the documents folder.
-    QCOMPARE(calls, (QStringList{QStringLiteral("打开硬件升级文件"), RecentFolders::folder(QStringLiteral("firmware")), filter}));
+    QCOMPARE(calls, (QStringList{QStringLiteral("打开硬件升级文件"), first, filter}));
     QCOMPARE(RecentFolders::folder(QStringLiteral("firmware")), QFileInfo(path).absolutePath());
     QCOMPARE(dlg->filePath(), path);
     QCOMPARE(text(dlg.get(), "lineEdit_SectionCount"), QStringLiteral("1"));
