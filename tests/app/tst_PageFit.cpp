@@ -83,6 +83,7 @@ void tst_PageFit::everyButtonOfEveryPageIsInView_data()
     QTest::addColumn<bool>("english");
     QTest::addColumn<int>("product");
     QTest::newRow("Chinese, HDMI") << false << int(PROD_TYPE_HDMI);
+    QTest::newRow("Chinese, BNC") << false << int(PROD_TYPE_BNC);
     QTest::newRow("English, HDMI") << true << int(PROD_TYPE_HDMI);
     QTest::newRow("English, BNC") << true << int(PROD_TYPE_BNC);
 }
