@@ -2491,6 +2491,33 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     </message>
 </context>
 <context>
+    <name>PageOutcomeLine</name>
+    <message>
+        <source>正在发送其他指令，请稍后再试！</source>
+        <translation>Other commands are being sent; please try again later!</translation>
+    </message>
+    <message>
+        <source>正在发送。。。</source>
+        <translation>Sending...</translation>
+    </message>
+    <message>
+        <source>发送完成！</source>
+        <translation>Send complete!</translation>
+    </message>
+    <message>
+        <source>发送失败！</source>
+        <translation>Sending failed!</translation>
+    </message>
+    <message>
+        <source>发送失败：%1</source>
+        <translation>Sending failed: %1</translation>
+    </message>
+    <message>
+        <source>发送完成，但板卡拒绝了%1条指令！</source>
+        <translation>Sent, but the cards refused %1 commands!</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <source>此功能尚未包含在当前版本中。</source>
@@ -3804,6 +3831,20 @@ Height: %5</translation>
         <source>程序升级失败！</source>
         <translation>Upgrade failed!</translation>
     </message>
+    <message>
+        <source>所有接收卡</source>
+        <translation>all receiving cards</translation>
+    </message>
+    <message>
+        <source>即将用文件“%1”升级%2的%3程序，升级期间板卡将复位。
+确定要开始升级吗？</source>
+        <translation>The %3 program of %2 will be upgraded with the file "%1"; the cards reset during the upgrade.
+Start the upgrade?</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeFrames</name>
@@ -3869,6 +3910,14 @@ Height: %5</translation>
     <message>
         <source>程序升级失败！板卡拒绝了%1条指令（%2），首条为第%3条指令（指令编码:%4）。</source>
         <translation>Upgrade failed! The cards refused %1 commands (%2); the first was command %3 (code %4).</translation>
+    </message>
+    <message>
+        <source>正在等待MCU复位，还剩%1秒。。。</source>
+        <translation>Waiting for the MCU to reset, %1 s left...</translation>
+    </message>
+    <message>
+        <source>正在等待FPGA复位，还剩%1秒。。。</source>
+        <translation>Waiting for the FPGA to reset, %1 s left...</translation>
     </message>
 </context>
 <context>
@@ -4073,6 +4122,150 @@ Height: %5</translation>
     <message>
         <source>通信测试</source>
         <translation>Communication test</translation>
+    </message>
+    <message>
+        <source>产品参数</source>
+        <translation>Product parameters</translation>
+    </message>
+    <message>
+        <source>板卡未返回芯片类型</source>
+        <translation>the card did not return its chip type</translation>
+    </message>
+    <message>
+        <source>板卡芯片类型未知</source>
+        <translation>the card's chip type is unknown</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Saving failed: %1</translation>
+    </message>
+    <message>
+        <source>已保存到文件：%1</source>
+        <translation>Saved to file: %1</translation>
+    </message>
+    <message>
+        <source>已从文件载入：%1</source>
+        <translation>Loaded from file: %1</translation>
+    </message>
+    <message>
+        <source>载入失败：%1</source>
+        <translation>Loading failed: %1</translation>
+    </message>
+    <message>
+        <source>正在发送其他指令，请稍后再试！</source>
+        <translation>Other commands are being sent; please try again later!</translation>
+    </message>
+    <message>
+        <source>%1！</source>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>所有接收卡</source>
+        <translation>all receiving cards</translation>
+    </message>
+    <message>
+        <source>所有板卡</source>
+        <translation>all boards</translation>
+    </message>
+    <message>
+        <source>固化会把当前参数写入%1的Flash，断电后仍然保留。
+确定要固化吗？</source>
+        <translation>Solidifying writes the current parameters into the flash of %1, where they stay after power-off.
+Solidify now?</translation>
+    </message>
+    <message>
+        <source>板卡初始化会复位%1的参数。
+确定要初始化吗？</source>
+        <translation>Card initialisation resets the parameters of %1.
+Initialise now?</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>正在发送到板卡。。。</source>
+        <translation>Sending to the cards...</translation>
+    </message>
+    <message>
+        <source>正在发送模块配置。。。</source>
+        <translation>Sending the module configuration...</translation>
+    </message>
+    <message>
+        <source>正在设置参数。。。</source>
+        <translation>Setting the parameter...</translation>
+    </message>
+    <message>
+        <source>正在初始化板卡。。。</source>
+        <translation>Initialising the cards...</translation>
+    </message>
+    <message>
+        <source>正在从板卡读取。。。</source>
+        <translation>Reading from the cards...</translation>
+    </message>
+    <message>
+        <source>正在发送板卡配置数据。。。</source>
+        <translation>Sending board configuration data...</translation>
+    </message>
+    <message>
+        <source>发送到板卡完成！</source>
+        <translation>Sent to the cards!</translation>
+    </message>
+    <message>
+        <source>模块配置发送完成！</source>
+        <translation>Module configuration sent!</translation>
+    </message>
+    <message>
+        <source>参数设置完成！</source>
+        <translation>Parameter set!</translation>
+    </message>
+    <message>
+        <source>参数固化完成！</source>
+        <translation>Parameters solidified!</translation>
+    </message>
+    <message>
+        <source>板卡初始化完成！</source>
+        <translation>Card initialisation done!</translation>
+    </message>
+    <message>
+        <source>从板卡读取完成！</source>
+        <translation>Read from the cards!</translation>
+    </message>
+    <message>
+        <source>板卡配置数据发送完成！</source>
+        <translation>Card configuration data sent!</translation>
+    </message>
+    <message>
+        <source>发送到板卡失败</source>
+        <translation>Sending to the cards failed</translation>
+    </message>
+    <message>
+        <source>模块配置发送失败</source>
+        <translation>Sending the module configuration failed</translation>
+    </message>
+    <message>
+        <source>参数设置失败</source>
+        <translation>Setting the parameter failed</translation>
+    </message>
+    <message>
+        <source>参数固化失败</source>
+        <translation>Solidifying failed</translation>
+    </message>
+    <message>
+        <source>板卡初始化失败</source>
+        <translation>Card initialisation failed</translation>
+    </message>
+    <message>
+        <source>从板卡读取失败</source>
+        <translation>Reading from the cards failed</translation>
+    </message>
+    <message>
+        <source>板卡配置数据发送失败</source>
+        <translation>Sending the card configuration data failed</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "maker/MenuBar.h"
 #include "MenuBarDialog.h"
+#include "PageOutcomeLine.h"
 #include "ProgramLauncher.h"
 #include "maker/QtGui.h"
 #include "StatusBarDialog.h"
@@ -12,6 +13,7 @@
 #include "common/Dialogs.h"
 #include "adjust/DisplayAdjustDialog.h"
 #include "adjust/GammaAdjust.h"
+#include "common/CurrentPageStack.h"
 #include "common/PlaceholderPage.h"
 #include "screen/ScreenConnect.h"
 #include "cardconfig/XSPPZForm.h"
@@ -39,6 +41,7 @@
 #include <QVBoxLayout>
 
 const char *const MainWindow::kVersionText = "TarvoKRM Plenar V1.0.0.13";
+
 
 MainWindow::MainWindow(QWidget *parent) : MainWindow(StartOptions(), parent) {}
 
@@ -79,11 +82,13 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     m_scroll = new QScrollArea(central);
     m_scroll->setObjectName(QStringLiteral("scrollAreaPages"));
     m_scroll->setWidgetResizable(true);
-    m_stack = new QStackedWidget;
+    m_stack = new CurrentPageStack;
     m_stack->setObjectName(QStringLiteral("stackedWidgetPages"));
     m_scroll->setWidget(m_stack);
     middle->addWidget(m_scroll, 1);
     outer->addLayout(middle, 1);
+    m_outcome = new PageOutcomeLine(m_stack, central);
+    outer->addWidget(m_outcome);
 
     m_statusBar = new StatusBarDialog(central);
     outer->addWidget(m_statusBar);
@@ -104,6 +109,7 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     connect(this, &MainWindow::CloseDebugMode, m_statusBar, &StatusBarDialog::CloseDebugMode);
 
     setUpEngine();
+    m_outcome->setEngine(m_engine);
     connect(m_statusBar, &StatusBarDialog::prodTypeChosen, this, &MainWindow::SlotSetProdType);
     connect(this, &MainWindow::SetProdType, m_statusBar, &StatusBarDialog::setProdType);
     emit SetProdType(m_prodType);
@@ -232,6 +238,12 @@ void MainWindow::buildPages()
     connect(developer, &DeveloperOptionsPage::GetCardCount, this, &MainWindow::GetCardCount);
     addPage(Page::DeveloperOptions, developer);
     addPage(Page::DataPackage, new PlaceholderPage(tr("数据包管理")));
+    // Pages that say the outcome of their lists themselves are not watched.
+    for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it) {
+        if (it.key() != Page::DisplayConfig && it.key() != Page::Calibration && it.key() != Page::FpgaUpgrade
+            && it.key() != Page::McuUpgrade)
+            m_outcome->watch(it.value());
+    }
 }
 
 void MainWindow::buildActions()

@@ -42,6 +42,7 @@ class QScrollArea;
 class QStackedWidget;
 class StatusBarDialog;
 class ProgramLauncher;
+class PageOutcomeLine;
 
 // The one top-level window: menu bar, page stack, status strip. It wires pages, links and the
 // command engine together and holds no protocol logic itself.
@@ -218,12 +219,12 @@ private:
     QLabel *m_version = nullptr;
     QScrollArea *m_scroll = nullptr;
     QStackedWidget *m_stack = nullptr;
+    PageOutcomeLine *m_outcome = nullptr;
     QMap<Page, QWidget *> m_pages;
     QWidget *m_debugInfo = nullptr;
     PROD_TYPE m_prodType = PROD_TYPE_HDMI;
     bool m_developerMode = false;
     bool m_factoryMode = false;
-    QRect m_pageGeometry;
 
     StartOptions m_options;
     CommandEngine *m_engine = nullptr;

@@ -28,8 +28,7 @@ void MainWindow::resetScrollAndGeometry()
 {
     m_scroll->horizontalScrollBar()->setValue(0);
     m_scroll->verticalScrollBar()->setValue(0);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        m_pageGeometry = screen->availableGeometry();
+    // Pages are laid out in the window by their layouts, not sized to the screen.
 }
 
 void MainWindow::SlotClickedMenu(int MainMenuIndex, int SubMenuIndex, int ChildMenuIndex)
@@ -102,8 +101,6 @@ void MainWindow::SlotClickedMenu(int MainMenuIndex)
     case 1: {
         const int child = MainMenuIndex + 1;
         m_title->setText(m_menuBar->itemText(1, 0, child));
-        QWidget *screen = m_pages.value(Page::ScreenConnect);
-        screen->setFixedSize(744, 832);
         showPage(Page::ScreenConnect);
         emit SetChildDlgMode(child);
         break;

@@ -2,8 +2,32 @@
 
 #include "maker/QtGui.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Long texts (the English ones) take two lines, so the column stays narrow and the pages keep
+// their width.
+QString wrapped(const QPushButton *b, const QString &text)
+{
+    constexpr int kMaxTextWidth = 120;
+    if (b->fontMetrics().horizontalAdvance(text) <= kMaxTextWidth)
+        return text;
+    int best = -1;
+    for (int i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
+        if (best < 0 || qAbs(i - text.size() / 2) < qAbs(best - text.size() / 2))
+            best = i;
+    }
+    if (best < 0)
+        return text;
+    QString out = text;
+    out[best] = QLatin1Char('\n');
+    return out;
+}
+
+} // namespace
 
 MenuBarDialog::MenuBarDialog(QWidget *parent) : QWidget(parent)
 {
@@ -15,7 +39,9 @@ MenuBarDialog::MenuBarDialog(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     for (int i = 0; i < kEntryCount; ++i) {
-        auto *b = new QPushButton(texts[i], this);
+        auto *b = new QPushButton(this);
+        b->setText(wrapped(b, texts[i]));
+        b->setToolTip(texts[i]);
         b->setObjectName(QStringLiteral("pushButton_Menu%1").arg(i));
         b->setMinimumHeight(34);
         connect(b, &QPushButton::clicked, this, [this, i] { emit SendClickedMenu(i); });
@@ -32,6 +58,6 @@ QPushButton *MenuBarDialog::button(int index) const
 
 void MenuBarDialog::setScreenConnectTexts(const QString &first, const QString &second)
 {
-    m_buttons[0]->setText(first);
-    m_buttons[1]->setText(second);
+    m_buttons[0]->setText(wrapped(m_buttons[0], first));
+    m_buttons[1]->setText(wrapped(m_buttons[1], second));
 }

@@ -208,7 +208,8 @@ void tst_MainWindow::menuBarDialogEntries()
     if (child > 0) {
         QCOMPARE(childMode.count(), 1);
         QCOMPARE(childMode.at(0).at(0).toInt(), child);
-        QCOMPARE(m_window->page(Page::ScreenConnect)->size(), QSize(744, 832));
+        // Laid out in the window by its layout, not fixed at a size taller than a laptop's screen.
+        QCOMPARE(m_window->page(Page::ScreenConnect)->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     }
     QCOMPARE(m_started, program.isEmpty() ? QStringList() : QStringList{program});
 }

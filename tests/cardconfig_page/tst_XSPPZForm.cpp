@@ -264,10 +264,17 @@ void tst_XSPPZForm::buttonsSendTheCoreFrames()
 
     QSignalSpy send(&page, &XSPPZForm::Send);
     QSignalSpy transfer(&page, &XSPPZForm::transferStateChanged);
+    // Solidify and card initialisation ask first; the answer here is Yes.
+    const bool asks = button == QLatin1String("Btn_Save") || button == QLatin1String("BtnReceiveCardInit");
+    dialogs.setAnswer(true);
     click(page, button);
     QCOMPARE(send.count(), 1);
     QCOMPARE(send.first().at(0).toStringList(), frames);
-    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(dialogs.texts().isEmpty(), !asks);
+    // The page says what runs, or that the engine is busy with another list.
+    const QString running = text(page, "label_Status");
+    QVERIFY2(engineBusy ? running.contains(QStringLiteral("请稍后再试")) : running.startsWith(QStringLiteral("正在")),
+             qPrintable(running));
     QCOMPARE(transfer.count(), marksTransfer ? 1 : 0);
     if (marksTransfer) {
         QCOMPARE(transfer.first().at(0).toBool(), true);
@@ -318,13 +325,24 @@ void tst_XSPPZForm::productTypeChoosesControls()
     const QStringList hdmiOnly{"comboBox_moduleChip_2", "comboBox_scan_2", "spinBox_ConnectICAmount",
                                "comboBoxSCrefresh_2", "comboBox_ProductType_2", "lineEdit_Power_2"};
     const QStringList bncOnly{"comboBoxSCrefresh", "lineEdit_ProductType", "lineEdit_Power"};
+    // Shown when the user opens the tab that holds it (the product texts have their own tab).
+    auto shown = [&page](const QString &name) {
+        QWidget *w = child<QWidget>(page, name);
+        auto *tabs = child<QTabWidget>(page, "tabWidget");
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(w))
+                tabs->setCurrentIndex(i);
+        }
+        return w->isVisible();
+    };
     for (PROD_TYPE p : {PROD_TYPE_BNC, PROD_TYPE_HDMI}) {
         page.SetProdType(p);
         for (const QString &n : hdmiOnly)
-            QVERIFY2(child<QWidget>(page, n)->isVisible() == (p == PROD_TYPE_HDMI), qPrintable(n));
+            QVERIFY2(shown(n) == (p == PROD_TYPE_HDMI), qPrintable(n));
         for (const QString &n : bncOnly)
-            QVERIFY2(child<QWidget>(page, n)->isVisible() == (p == PROD_TYPE_BNC), qPrintable(n));
+            QVERIFY2(shown(n) == (p == PROD_TYPE_BNC), qPrintable(n));
     }
+    child<QTabWidget>(page, "tabWidget")->setCurrentIndex(0);
     // The ICND2065 chip shows its own parameter page.
     auto *stack = child<QStackedWidget>(page, "stackedWidget_Para");
     child<QComboBox>(page, "comboBox_moduleChip_2")->setCurrentIndex(ParamChoices::kChip2Icnd2065);
@@ -364,6 +382,7 @@ void tst_XSPPZForm::saveThenLoadRestoresEveryControl()
     saved.setModel(configured(product, icnd));
     click(saved, "BtnSaveToFile");
     QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(saved.statusText(), QStringLiteral("已保存到文件：%1").arg(QDir::toNativeSeparators(path)));
 
     XSPPZForm loaded;
     loaded.setDialogs(&dialogs);
@@ -372,6 +391,7 @@ void tst_XSPPZForm::saveThenLoadRestoresEveryControl()
     QVERIFY(fileControls(loaded, product) != fileControls(saved, product));
     click(loaded, "BtnLoadFromFile");
     QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(loaded.statusText(), QStringLiteral("已从文件载入：%1").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(fileControls(loaded, product), fileControls(saved, product));
     QCOMPARE(loaded.model().registers, saved.model().registers);
     QCOMPARE(child<QStackedWidget>(loaded, "stackedWidget_Para")->currentIndex(),
@@ -423,7 +443,13 @@ void tst_XSPPZForm::badFileLeavesThePage()
     click(page, "BtnLoadFromFile");
     QCOMPARE(dialogs.boxes().size(), 1);
     QVERIFY2(dialogs.texts().first().contains(message), qPrintable(dialogs.texts().first()));
-    QCOMPARE(PageRig::controlValues(&page), before);
+    // Only the outcome line changed: it says the load failed, and why.
+    QMap<QString, QString> after = PageRig::controlValues(&page);
+    const QString outcome = after.take(QStringLiteral("label_Status"));
+    QVERIFY2(outcome.startsWith(QStringLiteral("载入失败：")) && outcome.contains(message), qPrintable(outcome));
+    QMap<QString, QString> unchanged = before;
+    unchanged.remove(QStringLiteral("label_Status"));
+    QCOMPARE(after, unchanged);
     QCOMPARE(page.model(), modelBefore);
 }
 

@@ -127,6 +127,7 @@ void tst_XSPPZFormEndToEnd::sendThenReadBackIntoAFreshPage()
     QVERIFY(finished.wait(kTimeoutMs));
     QVERIFY(!engine.isBusy());
     QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(sender.statusText(), QStringLiteral("发送到板卡完成！"));
 
     XSPPZForm reader;
     reader.setDialogs(&dialogs);
@@ -136,6 +137,7 @@ void tst_XSPPZFormEndToEnd::sendThenReadBackIntoAFreshPage()
     reader.findChild<QPushButton *>(QStringLiteral("BtnReadFromRecvCard"))->click();
     QVERIFY(reader.isReading());
     QTRY_VERIFY_WITH_TIMEOUT(!reader.isReadBackActive() && !engine.isBusy(), kTimeoutMs);
+    QCOMPARE(reader.statusText(), QStringLiteral("从板卡读取完成！"));
     QCOMPARE(dialogs.texts(), QStringList());
     QCOMPARE(prompter.texts(), QStringList());
 
@@ -189,6 +191,7 @@ void tst_XSPPZFormEndToEnd::pressingSendWhileAListRunsLeavesThatList()
     QVERIFY(engine.isBusy());
     page.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
     QVERIFY(!engine.context().configSending);
+    QCOMPARE(page.statusText(), QStringLiteral("正在发送其他指令，请稍后再试！"));
     QVERIFY(finished.wait(kTimeoutMs));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(sent.count(), TransferBatches::solidifyBatch().size());
@@ -196,12 +199,14 @@ void tst_XSPPZFormEndToEnd::pressingSendWhileAListRunsLeavesThatList()
     QVERIFY(!engine.context().configSending);
     QCOMPARE(prompter.texts(), QStringList());
 
-    // With nothing running the same button marks the transfer as before.
+    // With nothing running the same button marks the transfer as before, once confirmed.
+    dialogs.setAnswer(true);
     page.findChild<QPushButton *>(QStringLiteral("Btn_Save"))->click();
     QVERIFY(engine.context().configSending);
     QVERIFY(finished.wait(kTimeoutMs));
     QCOMPARE(marked.count(), 2); // both 4101 frames
     QVERIFY(!engine.context().configSending);
+    QCOMPARE(page.statusText(), QStringLiteral("参数固化完成！"));
 }
 
 QTEST_MAIN(tst_XSPPZFormEndToEnd)

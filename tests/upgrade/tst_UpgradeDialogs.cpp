@@ -6,20 +6,29 @@
 #include "upgrade/FPGAUpgradeDlg.h"
 #include "upgrade/FirmwareFile.h"
 #include "upgrade/MCUUpgradeDlg.h"
+#include "settings/AppSettings.h"
+#include "settings/RecentFolders.h"
 
 namespace {
 
-// Records every box; questions take their answers from a queue (No when it is empty).
+// Records every box; questions take their answers from a queue (No when it is empty). The
+// question before a manual upgrade is kept apart and answered by `confirm`.
 class ScriptedDialogs : public Dialogs
 {
 public:
     QStringList log;
     QList<bool> answers;
+    QStringList confirmations;
+    bool confirm = true;
     void warning(QWidget *, const QString &title, const QString &text) override { log << title + '|' + text; }
     void critical(QWidget *, const QString &title, const QString &text) override { log << title + '|' + text; }
     void information(QWidget *, const QString &title, const QString &text) override { log << title + '|' + text; }
     bool question(QWidget *, const QString &title, const QString &text) override
     {
+        if (text.startsWith(QStringLiteral("即将用文件"))) {
+            confirmations << title + '|' + text;
+            return confirm;
+        }
         log << title + '|' + text;
         return answers.isEmpty() ? false : answers.takeFirst();
     }
@@ -69,6 +78,9 @@ private slots:
     void autoUpdateAsksWhenTheFileChanges_data();
     void autoUpdateAsksWhenTheFileChanges();
     void autoUpdateWaitsForARunningUpgrade();
+    void startAsksNamingFileCardsAndProgram_data();
+    void startAsksNamingFileCardsAndProgram();
+    void startWithoutAFileAsksForOne();
 
 private:
     QTemporaryDir m_dir;
@@ -78,6 +90,7 @@ private:
 void tst_UpgradeDialogs::init()
 {
     m_boxes = ScriptedDialogs();
+    AppSettings::registry()->clear();
 }
 
 void tst_UpgradeDialogs::targetAndSectionControls()
@@ -155,8 +168,11 @@ void tst_UpgradeDialogs::browseOffersTheFilter()
         calls << title << dir << f;
         return path;
     });
+    // The first time: the documents folder (nothing remembered yet), then the chosen file's folder.
+    const QString first = RecentFolders::defaultFolder();
     QTest::mouseClick(child<QPushButton>(dlg.get(), "Btn_Browse"), Qt::LeftButton);
-    QCOMPARE(calls, (QStringList{QStringLiteral("打开硬件升级文件"), QStringLiteral("/"), filter}));
+    QCOMPARE(calls, (QStringList{QStringLiteral("打开硬件升级文件"), first, filter}));
+    QCOMPARE(RecentFolders::folder(QStringLiteral("firmware")), QFileInfo(path).absolutePath());
     QCOMPARE(dlg->filePath(), path);
     QCOMPARE(text(dlg.get(), "lineEdit_SectionCount"), QStringLiteral("1"));
 
@@ -356,6 +372,80 @@ void tst_UpgradeDialogs::autoUpdateWaitsForARunningUpgrade()
     dlg.SlotUpgradeResult(true, QString());
     QTRY_COMPARE(m_boxes.log.size(), 1);
     QCOMPARE(send.count(), 2);
+}
+
+void tst_UpgradeDialogs::startAsksNamingFileCardsAndProgram_data()
+{
+    QTest::addColumn<bool>("fpga");
+    QTest::addColumn<bool>("sendingCard");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("MCU, receiving cards, Yes") << false << false << true << "所有接收卡的MCU程序";
+    QTest::newRow("FPGA, sending card, Yes") << true << true << true << "发送卡的FPGA程序";
+    QTest::newRow("MCU, sending card, No") << false << true << false << "发送卡的MCU程序";
+}
+
+void tst_UpgradeDialogs::startAsksNamingFileCardsAndProgram()
+{
+    QFETCH(bool, fpga);
+    QFETCH(bool, sendingCard);
+    QFETCH(bool, yes);
+    QFETCH(QString, named);
+    std::unique_ptr<UpgradeDialogBase> dlg;
+    if (fpga)
+        dlg.reset(new FPGAUpgradeDlg);
+    else
+        dlg.reset(new MCUUpgradeDlg);
+    const QString path = m_dir.filePath(QStringLiteral("asked.bin"));
+    QVERIFY(writeFile(path, QByteArray(100, 'q')));
+    dlg->setDialogs(&m_boxes);
+    dlg->setConnectedCardCount(2);
+    dlg->setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+    QTest::mouseClick(child<QPushButton>(dlg.get(), "Btn_Browse"), Qt::LeftButton);
+    if (sendingCard)
+        clickIndicator(child<QRadioButton>(dlg.get(), "rdoBtn_SendCardFile"));
+    m_boxes.confirm = yes;
+    QSignalSpy send(dlg.get(), &UpgradeDialogBase::Send);
+    QTest::mouseClick(child<QPushButton>(dlg.get(), "Btn_SendUpgradeFile"), Qt::LeftButton);
+    QCOMPARE(m_boxes.confirmations.size(), 1);
+    const QString asked = m_boxes.confirmations.first();
+    QVERIFY2(asked.startsWith(QStringLiteral("提示|")) && asked.contains(named) && asked.contains(QStringLiteral("asked.bin")),
+             qPrintable(asked));
+    QCOMPARE(send.size(), yes ? 1 : 0);
+    QCOMPARE(dlg->isUpgrading(), yes);
+    // A declined upgrade is no upgrade: the counter stays.
+    QCOMPARE(dlg->counterValue(), quint8(yes ? 1 : 0));
+    QCOMPARE(m_boxes.log, QStringList());
+}
+
+// Start with no file chosen opens the file dialog; cancelling it sends nothing and says no
+// more than the user already knows.
+void tst_UpgradeDialogs::startWithoutAFileAsksForOne()
+{
+    const QString path = m_dir.filePath(QStringLiteral("late.bin"));
+    QVERIFY(writeFile(path, QByteArray(300, 'l')));
+    MCUUpgradeDlg dlg;
+    dlg.setDialogs(&m_boxes);
+    dlg.setConnectedCardCount(1);
+    QString answer;
+    int asked = 0;
+    dlg.setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+        ++asked;
+        return answer;
+    });
+    QSignalSpy send(&dlg, &UpgradeDialogBase::Send);
+    QTest::mouseClick(child<QPushButton>(&dlg, "Btn_SendUpgradeFile"), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QCOMPARE(send.size(), 0);
+    QCOMPARE(m_boxes.log, QStringList());
+    QVERIFY(m_boxes.confirmations.isEmpty());
+
+    answer = path;
+    QTest::mouseClick(child<QPushButton>(&dlg, "Btn_SendUpgradeFile"), Qt::LeftButton);
+    QCOMPARE(asked, 2);
+    QCOMPARE(dlg.filePath(), path);
+    QCOMPARE(m_boxes.confirmations.size(), 1);
+    QCOMPARE(send.size(), 1);
 }
 
 QTEST_MAIN(tst_UpgradeDialogs)

@@ -1,7 +1,10 @@
 #include <QtTest>
+
+#include "common/Dialogs.h"
 #include <QtWidgets>
 
 #include "engine/CommandEngine.h"
+#include "engine/ReplyTimeTable.h"
 #include "link/SerialLink.h"
 #include "support/UpgradeRig.h"
 #include "upgrade/FPGAUpgradeDlg.h"
@@ -72,6 +75,13 @@ Outcome tst_UpgradeEndToEnd::runThroughDialog(UpgradeRig &rig, UpgradeDialogBase
                                               UpgradeTarget target)
 {
     Outcome out;
+    // The question before a manual upgrade, answered Yes as a user starting it does.
+    struct YesDialogs : Dialogs
+    {
+        bool question(QWidget *, const QString &, const QString &) override { return true; }
+    };
+    static YesDialogs yes;
+    dlg.setDialogs(&yes);
     dlg.setConnectedCardCount(rig.engine()->context().connectedBoardCount);
     QObject::connect(&dlg, &UpgradeDialogBase::Send, rig.runner(), &UpgradeRunner::start);
     QObject::connect(rig.runner(), &UpgradeRunner::progress, &dlg, &UpgradeDialogBase::setProgress);
@@ -151,6 +161,12 @@ void tst_UpgradeEndToEnd::upgradeArrivesWhole()
     QVERIFY2(rig.runner()->resetAndReconnected(), qPrintable(texts.join(" | ")));
     QVERIFY(texts.contains(resetText));
     QVERIFY(texts.contains(QStringLiteral("重新连接系统。。。")));
+    // The reset wait counts its seconds down to the last one before the system is sought.
+    const int waitMs = rig.engine()->scaled(fpga ? ReplyTimeTable::kFpgaResetMs : ReplyTimeTable::kMcuResetMs);
+    const int first = texts.indexOf(UpgradeRunner::resetWaitText(!fpga, (waitMs + 999) / 1000));
+    const int last = texts.indexOf(UpgradeRunner::resetWaitText(!fpga, 1));
+    QVERIFY2(first >= 0 && last >= first && last < texts.indexOf(QStringLiteral("重新连接系统。。。")),
+             qPrintable(texts.join(" | ")));
     QCOMPARE(texts.last(), QStringLiteral("重新连接系统成功！"));
     QVERIFY(rig.prompter.prompts().isEmpty());
     QVERIFY(!rig.engine()->isBusy());

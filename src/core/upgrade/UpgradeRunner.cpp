@@ -14,6 +14,8 @@
 UpgradeRunner::UpgradeRunner(CommandEngine *engine, QObject *parent)
     : QObject(parent), m_engine(engine), m_msPerBoard(UpgradeSettings::msPerBoard())
 {
+    m_countdown.setSingleShot(true);
+    connect(&m_countdown, &QTimer::timeout, this, &UpgradeRunner::countdownTick);
 }
 
 void UpgradeRunner::setDetector(SystemDetector *detector)
@@ -35,6 +37,36 @@ QString UpgradeRunner::doneText()
 QString UpgradeRunner::linkFailedText()
 {
     return tr("硬件升级失败！请重新打开串口。");
+}
+
+QString UpgradeRunner::resetWaitText(bool mcu, int secondsLeft)
+{
+    return mcu ? tr("正在等待MCU复位，还剩%1秒。。。").arg(secondsLeft)
+               : tr("正在等待FPGA复位，还剩%1秒。。。").arg(secondsLeft);
+}
+
+void UpgradeRunner::startCountdown(int ms)
+{
+    m_countdownMs = ms;
+    m_countdownClock.start();
+    countdownTick();
+}
+
+void UpgradeRunner::stopCountdown()
+{
+    m_countdown.stop();
+    m_countdownMs = 0;
+}
+
+void UpgradeRunner::countdownTick()
+{
+    const qint64 left = m_countdownMs - m_countdownClock.elapsed();
+    if (m_countdownMs <= 0 || left <= 0)
+        return;
+    // Whole seconds rounded up, so "0" never shows while the wait still runs.
+    emit statusText(resetWaitText(m_mcu, int((left + 999) / 1000)));
+    const qint64 toNextSecond = left % 1000 == 0 ? 1000 : left % 1000;
+    m_countdown.start(int(toNextSecond));
 }
 
 QString UpgradeRunner::refusedText(const QList<CommandEngine::Refusal> &refused)
@@ -81,10 +113,14 @@ void UpgradeRunner::start(const QStringList &frames)
     m_connections << connect(e, &CommandEngine::waitText, this, &UpgradeRunner::waitText);
     m_connections << connect(e, &CommandEngine::pageStatusText, this, &UpgradeRunner::statusText);
     m_connections << connect(e, &CommandEngine::resetWaitChanged, this, [this](bool waiting) {
-        if (waiting)
+        if (waiting) {
             m_resetSeen = true;
-        else if (m_resetSeen)
-            m_reconnected = true;
+            startCountdown(m_engine->scaled(m_mcu ? ReplyTimeTable::kMcuResetMs : ReplyTimeTable::kFpgaResetMs));
+        } else {
+            stopCountdown();
+            if (m_resetSeen)
+                m_reconnected = true;
+        }
     });
     m_connections << connect(e, &CommandEngine::listFinished, this, &UpgradeRunner::listDone);
     m_connections << connect(e, &CommandEngine::listAborted, this, [this](const QString &reason) {
@@ -116,9 +152,10 @@ void UpgradeRunner::listDone()
     const QString text = m_mcu ? tr("正在等待MCU复位。。。") : tr("正在等待FPGA复位。。。");
     emit waitText(m_mcu ? tr("正在等待MCU复位，请勿进行其他操作!") : tr("正在等待FPGA复位，请勿进行其他操作!"));
     emit statusText(text);
-    const int waitMs = m_mcu ? ReplyTimeTable::kMcuResetMs : ReplyTimeTable::kFpgaResetMs;
+    const int waitMs = m_engine->scaled(m_mcu ? ReplyTimeTable::kMcuResetMs : ReplyTimeTable::kFpgaResetMs);
+    startCountdown(waitMs);
     const quint64 run = m_run;
-    QTimer::singleShot(m_engine->scaled(waitMs), this, [this, run] {
+    QTimer::singleShot(waitMs, this, [this, run] {
         if (run == m_run && m_running)
             reconnect(ReplyTimeTable::kReconnectAttempts);
     });
@@ -134,6 +171,7 @@ void UpgradeRunner::reconnect(int attemptsLeft)
         end(false, tr("重新连接系统失败！"));
         return;
     }
+    stopCountdown();
     emit statusText(tr("重新连接系统。。。"));
     const quint64 run = m_run;
     const bool network = m_engine->context().link == EngineContext::LinkChoice::Network;
@@ -163,6 +201,7 @@ void UpgradeRunner::end(bool ok, const QString &message)
     if (!m_running)
         return;
     m_running = false;
+    stopCountdown();
     for (const QMetaObject::Connection &c : qAsConst(m_connections))
         disconnect(c);
     m_connections.clear();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include "engine/CommandEngine.h"
 
@@ -39,6 +40,8 @@ public:
     static QString doneText();
     static QString linkFailedText();
     static QString refusedText(const QList<CommandEngine::Refusal> &refused);
+    // The reset wait with the seconds still to go.
+    static QString resetWaitText(bool mcu, int secondsLeft);
 
 public slots:
     // Hands the list to the engine; the outcome comes as finished(), also when refused.
@@ -54,6 +57,10 @@ private:
     void end(bool ok, const QString &message);
     void listDone();
     void reconnect(int attemptsLeft);
+    // Counts the reset wait down in statusText, once a second, until stopCountdown().
+    void startCountdown(int ms);
+    void stopCountdown();
+    void countdownTick();
 
     QPointer<CommandEngine> m_engine;
     SystemDetector *m_detector = nullptr;
@@ -67,4 +74,7 @@ private:
     bool m_savedConfigSending = false;
     QList<QMetaObject::Connection> m_connections;
     QElapsedTimer m_clock;
+    QTimer m_countdown;
+    QElapsedTimer m_countdownClock;
+    int m_countdownMs = 0;
 };

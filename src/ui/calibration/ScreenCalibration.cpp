@@ -9,6 +9,7 @@
 #include "calibration/CorrectionFrames.h"
 #include "common/Dialogs.h"
 #include "maker/ModuleExchangeDialog.h"
+#include "settings/RecentFolders.h"
 #include "ui_ScreenCalibration.h"
 
 Q_LOGGING_CATEGORY(lcCalibrationPage, "krm.calibration.page", QtWarningMsg)
@@ -92,7 +93,8 @@ std::unique_ptr<QSettings> ScreenCalibration::settings() const
 
 QString ScreenCalibration::rememberedFile() const
 {
-    return settings()->value(QLatin1String(kFileKey), QStringLiteral("/home")).toString();
+    // Before any file was chosen, where coefficient files were last taken from (documents at first).
+    return settings()->value(QLatin1String(kFileKey), RecentFolders::folder(QStringLiteral("coefficients"))).toString();
 }
 
 QString ScreenCalibration::rememberedDir() const
@@ -104,6 +106,7 @@ QString ScreenCalibration::rememberedDir() const
 void ScreenCalibration::remember(const QString &path)
 {
     settings()->setValue(QLatin1String(kFileKey), path);
+    RecentFolders::remember(QStringLiteral("coefficients"), path);
 }
 
 Dialogs *ScreenCalibration::dialogs() const

@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include "common/CurrentPageStack.h"
+
 #include "cardconfig/ParamChoices.h"
 
 namespace {
@@ -100,7 +102,7 @@ CardConfigControls::CardConfigControls(QWidget *owner) : QObject(owner)
 {
     buildModuleGroup(owner);
     buildChipRow(owner);
-    m_stack = new QStackedWidget(owner);
+    m_stack = new CurrentPageStack(owner); // as tall as the chip's page, not the taller ICND2065 one
     m_stack->setObjectName(QStringLiteral("stackedWidget_Para"));
     m_stack->addWidget(buildBasicPage());
     // Pages 1..5 belong to driver ICs whose editors live in their own dialogs.

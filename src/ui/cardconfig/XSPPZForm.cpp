@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,6 +47,7 @@ XSPPZForm::XSPPZForm(QWidget *parent) : QWidget(parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
     m_tabs->addTab(buildCardTab(), tr("接收卡"));
+    m_tabs->addTab(buildProductTab(), tr("产品参数"));
     m_factory = new FactoryTab;
     m_factory->setFileChooser(&m_chooser);
     auto *layout = new QVBoxLayout(this);
@@ -77,10 +79,19 @@ QWidget *XSPPZForm::buildCardTab()
     tab->setObjectName(QStringLiteral("tab_RecvCard"));
     m_controls = new CardConfigControls(tab);
 
+    // The card's fields in two columns, the chip, the single-parameter row and the buttons in
+    // a third, so the whole page fits a laptop screen and no field is stretched far beyond what
+    // it holds. The product record's descriptive texts have a tab of their own.
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_controls->moduleGroup());
+    left->addStretch(1);
+
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(m_controls->paramStack());
+    middle->addStretch(1);
+
     auto *right = new QVBoxLayout;
     right->addWidget(m_controls->chipRow());
-    right->addWidget(m_controls->paramStack());
-
     auto *single = new QHBoxLayout;
     m_parType = new QComboBox;
     m_parType->setObjectName(QStringLiteral("comboBox_ParType"));
@@ -109,25 +120,35 @@ QWidget *XSPPZForm::buildCardTab()
     for (const auto &b : kButtons) {
         QPushButton *button = makeButton(b.name, b.text);
         connect(button, &QPushButton::clicked, this, b.slot);
-        buttons->addWidget(button, i / 4, i % 4);
+        buttons->addWidget(button, i / 2, i % 2);
         ++i;
     }
-    connect(setSingle, &QPushButton::clicked, this, &XSPPZForm::on_pushButton_SetSinglePar_clicked);
     right->addLayout(buttons);
+    right->addStretch(1);
+    connect(setSingle, &QPushButton::clicked, this, &XSPPZForm::on_pushButton_SetSinglePar_clicked);
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("label_Status"));
-    right->addWidget(m_status);
-    right->addStretch(1);
+    m_status->setWordWrap(true);
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(m_controls->moduleGroup());
-    left->addWidget(m_controls->productGroupHdmi());
-    left->addWidget(m_controls->productGroupBnc());
-    left->addStretch(1);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(middle, 1);
+    columns->addLayout(right, 1);
 
-    auto *row = new QHBoxLayout(tab);
-    row->addLayout(left);
-    row->addLayout(right, 1);
+    auto *page = new QVBoxLayout(tab);
+    page->addLayout(columns, 1);
+    page->addWidget(m_status);
+    return tab;
+}
+
+QWidget *XSPPZForm::buildProductTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tab_Product"));
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(m_controls->productGroupHdmi());
+    layout->addWidget(m_controls->productGroupBnc());
+    layout->addStretch(1);
     return tab;
 }
 
@@ -291,10 +312,17 @@ QStringList XSPPZForm::basicBatch()
     return r.frames;
 }
 
-void XSPPZForm::sendConfiguration(const QStringList &frames, int step)
+void XSPPZForm::sendConfiguration(const QStringList &frames, int step, Operation op)
 {
-    if (frames.isEmpty())
+    if (frames.isEmpty()) {
+        if (op == Operation::FileSend) {
+            // The factory tab already said it was sending.
+            m_operation = op;
+            endOperation(false);
+        }
         return;
+    }
+    beginOperation(op);
     // The engine drops a list handed in while another runs; the running list must not take
     // on this page's transfer state (its 4101 would count as this page's solidify step).
     if (!(m_listBusy && m_listBusy())) {
@@ -310,7 +338,7 @@ void XSPPZForm::on_pushButton_clicked()
     const BatchResult r = TransferBatches::sendBatch(m);
     showMessages(r.messages);
     traceBasicBatch(m);
-    sendConfiguration(r.frames, 0);
+    sendConfiguration(r.frames, 0, Operation::Send);
 }
 
 void XSPPZForm::on_pushButton_ModuleConfig_clicked()
@@ -319,32 +347,39 @@ void XSPPZForm::on_pushButton_ModuleConfig_clicked()
     const BatchResult r = TransferBatches::moduleConfigBatch(m);
     showMessages(r.messages);
     traceBasicBatch(m);
-    sendConfiguration(r.frames, 0);
+    sendConfiguration(r.frames, 0, Operation::ModuleConfig);
 }
 
 void XSPPZForm::on_pushButton_SetSinglePar_clicked()
 {
     const BatchResult r = BasicBatch::singleParameter(model(), BasicBatch::ParType(qMax(0, m_parType->currentIndex())));
     showMessages(r.messages);
-    if (!r.frames.isEmpty())
-        emit Send(r.frames);
+    if (r.frames.isEmpty())
+        return;
+    beginOperation(Operation::SingleParameter);
+    emit Send(r.frames);
 }
 
 void XSPPZForm::on_Btn_Save_clicked()
 {
+    if (!confirmCardChange(Operation::Solidify))
+        return;
     // Marked as a configuration transfer so the engine gives the flash its solidify pause.
-    sendConfiguration(TransferBatches::solidifyBatch(), 0);
+    sendConfiguration(TransferBatches::solidifyBatch(), 0, Operation::Solidify);
 }
 
 void XSPPZForm::on_BtnReceiveCardInit_clicked()
 {
+    if (!confirmCardChange(Operation::CardInit))
+        return;
+    beginOperation(Operation::CardInit);
     emit Send(TransferBatches::cardInitBatch());
 }
 
 void XSPPZForm::setPageStatusText(const QString &text)
 {
-    m_status->setText(text);
-    m_factory->setStatusText(text);
+    showStatus(text);
+    m_statusFromEngine = true;
 }
 
 void XSPPZForm::SlotSolidifyMarked()
@@ -359,17 +394,36 @@ void XSPPZForm::SlotListFinished()
         emit transferStateChanged(false, false, 0);
     }
     // The chip's value comes right after its one-frame list ends; the list it chooses follows.
-    if (m_readState == ReadState::Reading)
+    if (m_readState == ReadState::Reading) {
         m_readState = ReadState::Idle;
+        if (m_operation == Operation::Read)
+            endOperation(true);
+    } else if (m_readState == ReadState::AwaitChip) {
+        // A chip frame refused by the card ends its list without a value: no list follows.
+        QTimer::singleShot(0, this, [this] {
+            if (m_readState != ReadState::AwaitChip || m_operation != Operation::Read)
+                return;
+            m_readState = ReadState::Idle;
+            endOperation(false, tr("板卡未返回芯片类型"));
+        });
+    } else if (m_operation != Operation::None) {
+        endOperation(true);
+    } else if (m_statusFromEngine) {
+        showStatus(QString()); // another page's list: its progress text is over
+    }
 }
 
-void XSPPZForm::SlotListAborted()
+void XSPPZForm::SlotListAborted(const QString &reason)
 {
     if (m_sending) {
         m_sending = false;
         emit transferStateChanged(false, false, 0);
     }
     m_readState = ReadState::Idle;
+    if (m_operation != Operation::None)
+        endOperation(false, reason);
+    else if (m_statusFromEngine)
+        showStatus(QString());
 }
 
 void XSPPZForm::SetProdType(PROD_TYPE type)
@@ -394,6 +448,7 @@ void XSPPZForm::setConnectedCardCount(int count)
 
 void XSPPZForm::on_BtnReadFromRecvCard_clicked()
 {
+    beginOperation(Operation::Read);
     m_reading = true;
     m_protectTimer.start(kProtectMs);
     m_readState = ReadState::AwaitChip;
@@ -422,6 +477,8 @@ void XSPPZForm::SlotDisplayPara(const QString &serialNumber, const QString &Para
     showMessages(step.messages);
     if (step.ended) {
         m_readState = ReadState::Idle;
+        if (m_operation == Operation::Read)
+            endOperation(false, tr("板卡芯片类型未知"));
     } else if (!step.followUp.isEmpty()) {
         m_readState = ReadState::Reading;
         emit Send(step.followUp);
@@ -463,8 +520,12 @@ void XSPPZForm::on_BtnSaveToFile_clicked()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".rcfg");
     QString error;
-    if (!RcfgFile::save(model(), path, &error))
+    if (!RcfgFile::save(model(), path, &error)) {
+        showStatus(tr("保存失败：%1").arg(error));
         dialogs()->warning(this, tr("警告"), error);
+        return;
+    }
+    showStatus(tr("已保存到文件：%1").arg(QDir::toNativeSeparators(path)));
 }
 
 void XSPPZForm::on_BtnLoadFromFile_clicked()
@@ -485,6 +546,11 @@ bool XSPPZForm::loadFile(const QString &path)
     const RcfgFile::LoadResult r = RcfgFile::load(path, m);
     if (r.ok)
         setModel(m);
+    // Before the boxes, so the page already says what happened while they are open.
+    if (r.ok)
+        showStatus(tr("已从文件载入：%1").arg(QDir::toNativeSeparators(path)));
+    else
+        showStatus(tr("载入失败：%1").arg(r.messages.isEmpty() ? QDir::toNativeSeparators(path) : r.messages.first().text));
     showMessages(r.messages);
     return r.ok;
 }
@@ -494,13 +560,17 @@ void XSPPZForm::sendFile(const QString &path)
     // Sent as it stands in the file; the page's own controls stay as the user left them.
     CardConfigModel m = model();
     const RcfgFile::LoadResult loaded = RcfgFile::load(path, m);
+    if (!loaded.ok) {
+        m_operation = Operation::FileSend;
+        endOperation(false, loaded.messages.isEmpty() ? QDir::toNativeSeparators(path) : loaded.messages.first().text);
+    }
     showMessages(loaded.messages);
     if (!loaded.ok)
         return;
     const BatchResult r = TransferBatches::sendBatch(m);
     showMessages(r.messages);
     traceBasicBatch(m);
-    sendConfiguration(r.frames, 3);
+    sendConfiguration(r.frames, 3, Operation::FileSend);
 }
 
 void XSPPZForm::SendScrConCfg(const QVector<int> &Cfg_Np1, const QVector<int> &Cfg_Np2, const QVector<int> &Cfg_Np3,

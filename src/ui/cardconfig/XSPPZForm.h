@@ -44,6 +44,8 @@ public:
     FactoryTab *factoryTab() const { return m_factory; }
     bool isReading() const { return m_reading; }
     bool isReadBackActive() const { return m_readState != ReadState::Idle; }
+    // The outcome line of the page (what the last operation did, or what is going on).
+    QString statusText() const;
 
     // The basic batch of the current controls (warnings shown, nothing sent).
     QStringList basicBatch();
@@ -65,7 +67,7 @@ public slots:
     void setPageStatusText(const QString &text);
     void SlotSolidifyMarked();
     void SlotListFinished();
-    void SlotListAborted();
+    void SlotListAborted(const QString &reason = QString());
 
     // The screen connection's frame builders, for whoever holds the port vectors.
     void SendScrConCfg(const QVector<int> &Cfg_Np1, const QVector<int> &Cfg_Np2, const QVector<int> &Cfg_Np3,
@@ -105,19 +107,34 @@ protected:
 
 private:
     enum class ReadState { Idle, AwaitChip, Reading };
+    // The operation whose list the page handed out last and waits to see end.
+    enum class Operation { None, Send, ModuleConfig, SingleParameter, Solidify, CardInit, Read, FileSend };
 
     QWidget *buildCardTab();
+    QWidget *buildProductTab();
     void connectTriggers();
     void onRefreshMultiplier(int position);
     void onDclkFreqChanged(const QString &text);
     void onChipChanged(int position);
     void fillControls(CardConfigModel model);
     void showMessages(const CardMessages &messages);
-    void sendConfiguration(const QStringList &frames, int step);
+    void sendConfiguration(const QStringList &frames, int step, Operation op);
     void traceBasicBatch(const CardConfigModel &model);
     bool loadFile(const QString &path);
     void sendFile(const QString &path);
     Dialogs *dialogs() const;
+    // Operations and their outcome texts (XSPPZFormOutcomes.cpp).
+    bool engineBusy() const { return m_listBusy && m_listBusy(); }
+    // Notes `op` as running and says so; when another list runs, says that instead.
+    void beginOperation(Operation op);
+    void endOperation(bool ok, const QString &reason = QString());
+    void showStatus(const QString &text);
+    // Operations that change what the cards hold ask first, naming the cards.
+    bool confirmCardChange(Operation op);
+    QString cardsText() const;
+    static QString runningText(Operation op);
+    static QString doneText(Operation op);
+    static QString failedText(Operation op);
 
     CardConfigControls *m_controls = nullptr;
     FactoryTab *m_factory = nullptr;
@@ -135,4 +152,7 @@ private:
     bool m_reading = false;
     bool m_sending = false;
     bool m_productListLoaded = false;
+    Operation m_operation = Operation::None;
+    // The line shows a text of the engine's (another page's list), cleared when that list ends.
+    bool m_statusFromEngine = false;
 };

@@ -1,5 +1,7 @@
 #include "ScreenConnect.h"
 
+#include "common/CurrentPageStack.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -39,7 +41,7 @@ ScreenConnect::ScreenConnect(QWidget *parent) : QWidget(parent)
     kinds->addStretch(1);
     layout->addLayout(kinds);
 
-    m_stack = new QStackedWidget(this);
+    m_stack = new CurrentPageStack(this);
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
     m_stack->addWidget(buildSimplePage());
     m_stack->addWidget(buildStandardPage());

@@ -10,6 +10,7 @@
 #include "upgrade/UpgradeFrames.h"
 #include "upgrade/UpgradeLog.h"
 #include "upgrade/UpgradeSettings.h"
+#include "settings/RecentFolders.h"
 
 namespace {
 
@@ -67,12 +68,27 @@ int UpgradeDialogBase::sectionSize() const
 
 void UpgradeDialogBase::on_Btn_Browse_clicked()
 {
-    // Back in the folder of the file chosen last; the root only the first time.
-    const QString dir = m_info.path.isEmpty() ? QStringLiteral("/") : QFileInfo(m_info.path).absolutePath();
+    chooseFile();
+}
+
+bool UpgradeDialogBase::chooseFile()
+{
+    // Back in the folder of the file chosen last, or where firmware was taken from before.
+    const QString kind = QStringLiteral("firmware");
+    const QString dir = m_info.path.isEmpty() ? RecentFolders::folder(kind) : QFileInfo(m_info.path).absolutePath();
     const QString path = m_chooseFile(this, tr("打开硬件升级文件"), dir, m_filter);
     if (path.isEmpty())
-        return;
-    loadFile(path);
+        return false;
+    RecentFolders::remember(kind, path);
+    return loadFile(path);
+}
+
+QString UpgradeDialogBase::confirmText() const
+{
+    const QString program = m_kind == FirmwareKind::Mcu ? QStringLiteral("MCU") : QStringLiteral("FPGA");
+    const QString who = target() == UpgradeTarget::SendingCard ? tr("发送卡") : tr("所有接收卡");
+    return tr("即将用文件“%1”升级%2的%3程序，升级期间板卡将复位。\n确定要开始升级吗？")
+        .arg(QFileInfo(filePath()).fileName(), who, program);
 }
 
 bool UpgradeDialogBase::loadFile(const QString &path)
@@ -130,10 +146,13 @@ void UpgradeDialogBase::on_Btn_Return_clicked()
 
 void UpgradeDialogBase::on_Btn_SendUpgradeFile_clicked()
 {
-    startUpgrade(false);
+    // Without a file the button means "upgrade with a file I am about to choose".
+    if (m_cardCount != 0 && ui->lineEdit_FilePath->text().isEmpty() && !chooseFile())
+        return;
+    startUpgrade(false, true);
 }
 
-bool UpgradeDialogBase::startUpgrade(bool direct)
+bool UpgradeDialogBase::startUpgrade(bool direct, bool confirm)
 {
     qCDebug(lcUpgrade) << "连接板卡数量:" << m_cardCount;
     if (m_cardCount == 0) {
@@ -161,6 +180,9 @@ bool UpgradeDialogBase::startUpgrade(bool direct)
         dialogs()->warning(this, tr("警告"), error);
         return false;
     }
+    // The cards reset and run the new program: nothing to undo once it starts.
+    if (confirm && !dialogs()->question(this, tr("提示"), confirmText()))
+        return false;
     m_counter = counter;
     if (direct) {
         for (int i = 1; i < frames.size() - 1; ++i)

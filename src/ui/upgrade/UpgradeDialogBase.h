@@ -68,9 +68,14 @@ protected:
 
     // Shows the file's details and recomputes the sections; false when it is not there.
     bool loadFile(const QString &path);
-    // Checks, builds and hands out the list; `direct` marks an automatic upgrade.
-    bool startUpgrade(bool direct);
+    // Checks, builds and hands out the list; `direct` marks an automatic upgrade, `confirm`
+    // asks the user first (an automatic upgrade has asked already).
+    bool startUpgrade(bool direct, bool confirm = false);
     void updateSections();
+    // The file dialog; false when cancelled.
+    bool chooseFile();
+    // The question before an upgrade, naming the file, the cards and the program.
+    QString confirmText() const;
     // Called after loadFile shows a new file.
     virtual void fileLoaded(const QString &path) { Q_UNUSED(path) }
     Dialogs *dialogs() const;

@@ -142,6 +142,8 @@ CardConfigModel configured(PROD_TYPE product, bool icnd)
 QMap<QString, QString> fileControls(const QWidget &page, PROD_TYPE product)
 {
     QMap<QString, QString> values = PageRig::controlValues(&page);
+    // The outcome line says what the page did last, which no file brings back.
+    values.remove(QStringLiteral("label_Status"));
     if (product == PROD_TYPE_BNC) {
         for (auto it = values.begin(); it != values.end();)
             it = it.key().startsWith(QLatin1String("lineEdit_")) ? values.erase(it) : std::next(it);

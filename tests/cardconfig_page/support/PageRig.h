@@ -24,8 +24,10 @@ public:
     bool question(QWidget *, const QString &title, const QString &text) override
     {
         m_boxes.append({title, text});
-        return false;
+        return m_answer;
     }
+    // The answer to every question; No unless set.
+    void setAnswer(bool yes) { m_answer = yes; }
 
     const QList<Box> &boxes() const { return m_boxes; }
     QStringList texts() const
@@ -39,6 +41,7 @@ public:
 
 private:
     QList<Box> m_boxes;
+    bool m_answer = false;
 };
 
 namespace PageRig {
