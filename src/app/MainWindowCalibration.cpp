@@ -85,7 +85,15 @@ void MainWindow::setUpSeamAdjustPage()
 {
     LightDarkLineAdjustDialog *page = m_seamAdjust;
     page->setDialogs(m_dialogs.get());
-    connect(page, &LightDarkLineAdjustDialog::Send, this, &MainWindow::SendCommand);
+    // A list the engine drops while another runs must not leave the page waiting for the
+    // other list's end (it would then claim a save that never went out).
+    connect(page, &LightDarkLineAdjustDialog::Send, this, [this, page](const QStringList &list) {
+        if (m_engine->isBusy()) {
+            page->SlotSendCommandAborted();
+            return;
+        }
+        SendCommand(list);
+    });
     connect(m_engine, &CommandEngine::listFinished, page, &LightDarkLineAdjustDialog::SlotSendCommandFinish);
     connect(m_engine, &CommandEngine::listAborted, page, &LightDarkLineAdjustDialog::SlotSendCommandAborted);
 }
