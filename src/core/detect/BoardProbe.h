@@ -27,6 +27,7 @@ public:
     void cancel();
     bool isRunning() const { return bool(m_done); }
     QString foundPort() const { return m_foundPort; }
+    QStringList scannedPorts() const { return m_ports; }
 
     static QString probeFrame(int board);
     // The answer checks: head, status 00, code 0100, the board byte and the checksum.
