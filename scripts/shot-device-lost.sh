@@ -19,19 +19,15 @@ shot() { # language (zh|en) file
   XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" xvfb-run -a -s "-screen 0 1400x900x24" \
     bash -c '
       "$0/TarvoKRM" --demo & app=$!
-      # The demo counts its boards and reads their records within a few seconds.
-      for _ in $(seq 60); do
-        sim=$(pgrep -P "$app" krmsim || true)
-        [ -n "$sim" ] && grep -q "0303" "$2/data/Tarvo/TarvoKRM/demo/krmsim.log" 2>/dev/null && break
-        sleep 0.5
-      done
-      sleep 2
+      # The demo finds its controller, counts the boards and reads their records meanwhile.
+      sleep 10
+      sim=$(pgrep -P "$app" krmsim)
       kill "$sim"
-      sleep 2
+      sleep 3
       import -window root "$1"
       kill "$app"
       wait "$app" || true
-    ' "$bin" "$2" "$home"
+    ' "$bin" "$2"
   rm -rf "$home"
 }
 

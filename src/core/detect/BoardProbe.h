@@ -44,6 +44,7 @@ private:
     void onBytes(const QByteArray &bytes);
     void onTimer();
     void evaluate();
+    void showAnswer();
     void finish(bool found);
     int scaled(int ms) const;
 
@@ -58,6 +59,8 @@ private:
     QByteArray m_frame;
     QByteArray m_received;
     bool m_gotMore = false;
+    bool m_sentShown = false;     // the probe's OUT line is out (once, whatever ports it tries)
+    QDateTime m_firstByteTime;    // when the answer being collected began
     Phase m_phase = Phase::Idle;
     QString m_foundPort;
     QTimer m_timer;
