@@ -3246,6 +3246,10 @@ Height: %5</translation>
         <source>控制器正在使用此串口：打开它会断开与控制器的连接。</source>
         <translation>The controller uses this port: opening it disconnects the controller.</translation>
     </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>SimpleScreen</name>

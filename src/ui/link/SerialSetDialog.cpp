@@ -66,6 +66,7 @@ SerialSetDialog::SerialSetDialog(QWidget *parent) : QDialog(parent)
     buttons->addWidget(m_openButton);
     auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     close->setObjectName(QStringLiteral("buttonBoxClose"));
+    close->button(QDialogButtonBox::Close)->setText(tr("关闭"));
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_controller);
