@@ -693,6 +693,14 @@ CRC error, sending failed!</translation>
         <source>板卡拒绝了升级开始指令，升级已中止。</source>
         <translation>The cards refused the upgrade start command; the upgrade was stopped.</translation>
     </message>
+    <message>
+        <source>严重错误</source>
+        <translation>Critical Error</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
 </context>
 <context>
     <name>CommandViewPage</name>
@@ -772,6 +780,45 @@ CRC error, sending failed!</translation>
     <message>
         <source>清除当前端口</source>
         <translation>Clear current port</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionState</name>
+    <message>
+        <source>正在连接。。。</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source> 等待连接 </source>
+        <translation> Waiting for connection </translation>
+    </message>
+    <message>
+        <source> 系统已连接 </source>
+        <translation> System connected </translation>
+    </message>
+    <message>
+        <source>串口连接失败</source>
+        <translation>Serial connection failed</translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>等待系统连接</source>
+        <translation>Waiting for system connection</translation>
+    </message>
+    <message>
+        <source>系统初始化</source>
+        <translation>System initialising</translation>
+    </message>
+    <message>
+        <source>网络未连接</source>
+        <translation>Network not connected</translation>
+    </message>
+    <message>
+        <source>串口未连接</source>
+        <translation>Serial port not connected</translation>
     </message>
 </context>
 <context>
@@ -1643,6 +1690,10 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <source>所有颜色灰度测试已完成！</source>
         <translation>Gray tests of all the colours have been finished!</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
 </context>
 <context>
     <name>GrayMeasureChart</name>
@@ -2133,18 +2184,6 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <translation>Warning</translation>
     </message>
     <message>
-        <source>无法启动程序“%1”：%2</source>
-        <translation>Cannot start the program "%1": %2</translation>
-    </message>
-    <message>
-        <source>等待系统连接</source>
-        <translation>Waiting for system connection</translation>
-    </message>
-    <message>
-        <source>正在连接</source>
-        <translation>Connecting</translation>
-    </message>
-    <message>
         <source>系统</source>
         <translation>System</translation>
     </message>
@@ -2375,6 +2414,32 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>智能设置</source>
         <translation>Smart setting</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>未检测到系统：没有控制器连接到本机的网口 %1。</source>
+        <translation>System not detected: no controller is connected to network port %1 of this computer.</translation>
+    </message>
+    <message>
+        <source>未检测到系统：没有可用的串口。</source>
+        <translation>System not detected: no serial port is available.</translation>
+    </message>
+    <message>
+        <source>未检测到系统。已尝试的串口：%1</source>
+        <translation>System not detected. Serial ports tried: %1</translation>
+    </message>
+    <message>
+        <source>此版本不提供用户登录。</source>
+        <translation>User login is not available in this version.</translation>
+    </message>
+    <message>
+        <source>无法启动程序“%1”：找不到该程序。
+请在设置 %2 中填写它的完整路径。</source>
+        <translation>Cannot start the program "%1": it was not found.
+Set its full path in the setting %2.</translation>
     </message>
 </context>
 <context>
@@ -2699,6 +2764,10 @@ Height: %5</translation>
     <message>
         <source>位置矫正失败！</source>
         <translation>Position correction failed!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -3620,6 +3689,22 @@ Height: %5</translation>
         <source>关闭串口</source>
         <translation>Close port</translation>
     </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>控制器未通过串口连接。</source>
+        <translation>The controller is not connected over a serial port.</translation>
+    </message>
+    <message>
+        <source>控制器所在串口：%1</source>
+        <translation>Controller's serial port: %1</translation>
+    </message>
+    <message>
+        <source>控制器正在使用此串口：打开它会断开与控制器的连接。</source>
+        <translation>The controller uses this port: opening it disconnects the controller.</translation>
+    </message>
 </context>
 <context>
     <name>SimpleScreen</name>
@@ -3732,6 +3817,10 @@ Height: %5</translation>
     <message>
         <source>网络未连接</source>
         <translation>Network not connected</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,15 @@ bool DemoSimulator::usesNetwork() const
 
 bool DemoSimulator::start(QString *error)
 {
-    QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/krmsim");
+    if (isRunning())
+        return true;
+    QString program = m_program;
+    if (program.isEmpty()) {
+        program = QCoreApplication::applicationDirPath() + QStringLiteral("/krmsim");
 #ifdef Q_OS_WIN
-    program += QStringLiteral(".exe");
+        program += QStringLiteral(".exe");
 #endif
+    }
     if (!QFileInfo(program).isExecutable()) {
         if (error)
             *error = tr("找不到模拟器程序：%1").arg(program);
@@ -70,10 +75,18 @@ bool DemoSimulator::start(QString *error)
     }
     args << QStringLiteral("--log") << dir + QStringLiteral("/krmsim.log");
 
+    // A new run of the simulator announces itself again.
+    if (m_process)
+        m_process->deleteLater();
+    m_ready = false;
+    m_buffer.clear();
     m_process = new ChildProcess(this);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &DemoSimulator::onOutput);
-    connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this](int code) {
+    QProcess *process = m_process;
+    connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this, process](int code) {
+        if (process != m_process)
+            return;
         if (!m_ready)
             emit failed(tr("模拟器意外退出（退出码 %1）").arg(code));
     });
@@ -84,6 +97,11 @@ bool DemoSimulator::start(QString *error)
         return false;
     }
     return true;
+}
+
+bool DemoSimulator::isRunning() const
+{
+    return m_process && m_process->state() != QProcess::NotRunning;
 }
 
 void DemoSimulator::onOutput()

@@ -14,8 +14,12 @@ public:
     explicit DemoSimulator(QObject *parent = nullptr);
     ~DemoSimulator() override;
 
-    // Starts the simulator; false with a readable reason when it cannot be started.
+    // Starts the simulator (again, once it has ended); false with a readable reason when it
+    // cannot be started.
     bool start(QString *error);
+    bool isRunning() const;
+    // The simulator program; by default krmsim beside this program.
+    void setProgram(const QString &path) { m_program = path; }
     void stop();
     // The serial port name the window must scan besides the system's ports.
     QString portPath() const { return m_portPath; }
@@ -33,6 +37,7 @@ private:
     void onOutput();
 
     QProcess *m_process = nullptr;
+    QString m_program;
     QString m_portPath;
     QString m_meterPortPath;
     QString m_buffer;

@@ -25,6 +25,7 @@
 #include "upgrade/MCUUpgradeDlg.h"
 #include "protocol/FrameCodec.h"
 #include "settings/AppSettings.h"
+#include "settings/TranslatorSet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,9 +53,7 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("TarvoKRM"));
     qApp->setStyleSheet(QtGui().readSkin());
-    connect(m_launcher.get(), &ProgramLauncher::failedToStart, this, [this](const QString &program, const QString &why) {
-        m_dialogs->warning(this, tr("警告"), tr("无法启动程序“%1”：%2").arg(program, why));
-    });
+    setLauncher(std::make_unique<ProgramLauncher>());
 
     auto *central = new QWidget(this);
     auto *outer = new QVBoxLayout(central);
@@ -114,9 +113,7 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     connect(this, &MainWindow::SetProdType, m_statusBar, &StatusBarDialog::setProdType);
     emit SetProdType(m_prodType);
     showPage(Page::System);
-    m_title->setText(m_menuBar->itemText(0, -1, 0));
-    m_statusBar->setConnectText(tr("等待系统连接"));
-    m_statusBar->setStatusLabel(tr("正在连接"));
+    showConnectionState();
     // After the constructor, so a warning about the server or the device host file is shown
     // over a finished window (and goes to the message boxes the caller installed).
     if (m_options.startLinks)
@@ -142,8 +139,9 @@ void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
 void MainWindow::setLauncher(std::unique_ptr<ProgramLauncher> launcher)
 {
     m_launcher = std::move(launcher);
-    connect(m_launcher.get(), &ProgramLauncher::failedToStart, this, [this](const QString &program, const QString &why) {
-        m_dialogs->warning(this, tr("警告"), tr("无法启动程序“%1”：%2").arg(program, why));
+    // The system's own reason ("execvp: ...") helps no user; the setting to fix does.
+    connect(m_launcher.get(), &ProgramLauncher::failedToStart, this, [this](const QString &program) {
+        reportProgramMissing(program, m_programKeys.value(program));
     });
 }
 
@@ -159,6 +157,7 @@ void MainWindow::buildMenus()
         {tr("帮助"), {tr("用户文档"), tr("指令查看"), tr("调试模式"), tr("查看位置")}},
         {tr("退出"), {}},
     });
+    m_menuBar->setExclusiveChoice(5, Language::isEnglish() ? 1 : 0);
     rebuildScreenConnectChildren();
 }
 
@@ -286,11 +285,45 @@ QString MainWindow::titleText() const
     return m_title->text();
 }
 
-void MainWindow::showPage(Page p)
+QString MainWindow::pageTitle(Page p) const
+{
+    switch (p) {
+    case Page::System:
+        return m_menuBar->itemText(0, -1, 0);
+    case Page::ScreenConnect:
+        return m_menuBar->itemText(1, 0, 0);
+    case Page::DisplayConfig:
+        return m_menuBar->itemText(1, 1, 0);
+    case Page::DisplayAdjust:
+        return m_menuBar->itemText(1, 2, 0);
+    case Page::SeamAdjust:
+        return m_menuBar->itemText(1, 3, 0);
+    case Page::Calibration:
+        return m_menuBar->itemText(1, 4, 0);
+    case Page::StoredImage:
+        return m_menuBar->itemText(2, 0, 0);
+    case Page::HardwareInfo:
+        return m_menuBar->itemText(2, 1, 0);
+    case Page::FpgaUpgrade:
+        return m_menuBar->itemText(2, 2, 0);
+    case Page::McuUpgrade:
+        return m_menuBar->itemText(2, 3, 0);
+    case Page::CommandView:
+        return m_menuBar->itemText(6, 1, 0);
+    case Page::DeveloperOptions:
+        return tr("开发者选项");
+    case Page::DataPackage:
+        return tr("数据包管理");
+    }
+    return QString();
+}
+
+void MainWindow::showPage(Page p, const QString &title)
 {
     QWidget *w = m_pages.value(p);
     if (!w)
         return;
+    m_title->setText(title.isEmpty() ? pageTitle(p) : title);
     if (m_stack->currentWidget() != w)
         m_previousPage = currentPage();
     m_stack->setCurrentWidget(w);

@@ -12,6 +12,8 @@
 #include <memory>
 
 class CommandEngine;
+class ConnectionState;
+class DemoSimulator;
 class CommandViewPage;
 class Dialogs;
 class HardwareInfoPage;
@@ -95,6 +97,11 @@ public:
     // Marks the window as running on the simulator (title) and, where the simulator
     // connects over the network, selects the network link.
     void setDemoMode(bool network);
+    // The demo's simulator: the window looks for it once it is ready, and a reconnect
+    // starts it again when it has ended.
+    void setDemoSimulator(DemoSimulator *simulator);
+    // The one connection state both labels of the status strip show.
+    ConnectionState *connectionState() const { return m_connection; }
     SystemDetector *detector() const { return m_detector; }
     NetworkLink *networkLink() const { return m_networkLink; }
     SerialPortMonitor *serialPortMonitor() const { return m_monitor; }
@@ -186,6 +193,9 @@ private:
     void readHardwareInfoFrom(int board, int count, std::function<void()> finished);
     void readHardwareInfoAll();
     void enumerateBoards();
+    void showConnectionState();
+    QString controllerPort() const;
+    void reportReconnectFailure();
     void setUpUpgradePages();
     void setUpDisplayConfigPage();
     void setUpSmartSettingPage();
@@ -199,10 +209,13 @@ private:
     void buildActions();
     QWidget *buildSystemPage();
     void addPage(Page p, QWidget *w);
-    void showPage(Page p);
+    // Shows the page and names it in the title: the given text, or the page's own name.
+    void showPage(Page p, const QString &title = QString());
+    QString pageTitle(Page p) const;
     void rebuildScreenConnectChildren();
     void resetScrollAndGeometry();
-    void startProgram(const QString &name);
+    void startProgram(int program); // an ExternalPrograms::Program
+    void reportProgramMissing(const QString &command, const QString &key);
     void openUserManual();
     void chooseLanguage(bool english);
     bool askPassword(const QString &title, bool *cancelled = nullptr);
@@ -231,6 +244,10 @@ private:
     SerialLink *m_serialLink = nullptr;
     NetworkLink *m_networkLink = nullptr;
     SystemDetector *m_detector = nullptr;
+    ConnectionState *m_connection = nullptr;
+    DemoSimulator *m_demo = nullptr;
+    bool m_reconnectWhenDemoReady = false;
+    QMap<QString, QString> m_programKeys; // executable started -> its setting
     std::unique_ptr<WindowPrompter> m_prompter;
     QSerialPort *m_auxPort = nullptr;
     SerialSetDialog *m_serialSetDialog = nullptr;

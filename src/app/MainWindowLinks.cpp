@@ -5,6 +5,8 @@
 #include "WaitDialog.h"
 #include "common/WindowPrompter.h"
 #include "common/Dialogs.h"
+#include "DemoSimulator.h"
+#include "detect/ConnectionState.h"
 #include "detect/DeveloperOptionsPage.h"
 #include "detect/HardwareInfoPage.h"
 #include "detect/SystemDetector.h"
@@ -31,6 +33,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <utility>
+
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 void MainWindow::setUpEngine()
@@ -53,16 +57,18 @@ void MainWindow::setUpEngine()
     const QStringList extra = m_options.extraPorts;
     m_detector->setPortSource([extra] { return PortScanner::candidatePorts(extra); });
 
-    // Status texts from both the engine and detection land in the same places.
-    for (QObject *source : {static_cast<QObject *>(m_engine), static_cast<QObject *>(m_detector)}) {
-        connect(source, SIGNAL(connectionText(QString)), m_statusBar, SLOT(setConnectText(QString)));
-        connect(source, SIGNAL(statusLabel(QString)), m_statusBar, SLOT(setStatusLabel(QString)));
-    }
-    // A lasting status ("Tarvo KRM1.0") belongs in the connection text; timed ones flash below.
+    // Both labels of the strip come from one state, so they always tell the same story. The
+    // texts the engine and detection emit themselves are for the command line and logs.
+    m_connection = new ConnectionState(this);
+    m_connection->watch(m_engine, m_detector, m_networkLink);
+    connect(m_connection, &ConnectionState::changed, this, &MainWindow::showConnectionState);
+    connect(m_detector, &SystemDetector::reconnectFinished, this, [this](bool found) {
+        if (!found)
+            reportReconnectFailure();
+    });
+    // Lasting texts belong to the connection state; timed ones flash below the strip.
     auto showMessage = [this](const QString &text, int ms) {
-        if (ms <= 0)
-            m_statusBar->setConnectText(text);
-        else
+        if (ms > 0)
             statusBar()->showMessage(text, ms);
     };
     connect(m_engine, &CommandEngine::statusMessage, this, showMessage);
@@ -78,6 +84,7 @@ void MainWindow::setUpEngine()
                                             : m_statusBar->serialSelected() ? EngineContext::LinkChoice::Serial
                                                                             : EngineContext::LinkChoice::None;
         m_detector->setNetworkMode(network);
+        m_connection->setLink(network ? ConnectionState::Link::Network : ConnectionState::Link::Serial);
     };
     connect(m_statusBar, &StatusBarDialog::linkChoiceChanged, this, applyLinkChoice);
     applyLinkChoice();
@@ -206,14 +213,18 @@ void MainWindow::SendCommand(const QStringList &list)
 
 void MainWindow::on_action_SerPortSet_triggered()
 {
-    showPage(Page::System);
+    showPage(Page::System, tr("串口设置"));
     if (!m_serialLink->isOpen())
         m_detector->stopAutoOpen();
     if (!m_serialSetDialog) {
         m_serialSetDialog = new SerialSetDialog(this);
+        m_serialSetDialog->setExtraPorts(m_options.extraPorts);
         connect(m_serialSetDialog, &SerialSetDialog::openCOM, this, &MainWindow::openSerialPort);
         connect(m_serialSetDialog, &SerialSetDialog::closeCOM, this, &MainWindow::closeSerialPort);
+    } else {
+        m_serialSetDialog->on_refreshBtn_clicked();
     }
+    m_serialSetDialog->setControllerPort(controllerPort());
     m_serialSetDialog->show();
     m_serialSetDialog->raise();
     m_serialSetDialog->activateWindow();
@@ -229,8 +240,11 @@ void MainWindow::openSerialPort()
         return;
     }
     // The controller's port may be the one chosen here: it is given up, not the auxiliary port.
-    if (m_serialLink->isOpen())
+    if (m_serialLink->isOpen()) {
         m_serialLink->close();
+        m_engine->setSystemConnected(false);
+        m_connection->lost(ConnectionState::Cause::Disconnected);
+    }
     if (m_auxPort->isOpen())
         m_auxPort->close();
     const SerialSetDialog::Settings p = m_serialSetDialog->settings();
@@ -241,7 +255,7 @@ void MainWindow::openSerialPort()
     m_auxPort->setStopBits(p.stopBits);
     m_auxPort->setFlowControl(p.flowControl);
     if (!m_auxPort->open(QIODevice::ReadWrite)) {
-        m_dialogs->critical(this, QStringLiteral("Error"), m_auxPort->errorString());
+        m_dialogs->critical(this, tr("错误"), m_auxPort->errorString());
         statusBar()->showMessage(QStringLiteral("Open error"), 2000);
         m_serialSetDialog->setPortOpen(false);
         return;
@@ -289,7 +303,64 @@ void MainWindow::SlotCloseMonitor()
 void MainWindow::on_action_Reconnect_triggered()
 {
     m_title->setText(tr("系统连接"));
+    // In the demo the controller is our simulator: when it has ended, it is started again
+    // and looked for once it listens.
+    if (m_demo && !m_demo->isRunning()) {
+        QString error;
+        if (!m_demo->start(&error)) {
+            m_dialogs->warning(this, tr("警告"), tr("无法启动模拟器：%1").arg(error));
+            return;
+        }
+        m_reconnectWhenDemoReady = true;
+        m_connection->searchStarted();
+        return;
+    }
     m_detector->on_action_Reconnect_triggered();
+}
+
+void MainWindow::setDemoSimulator(DemoSimulator *simulator)
+{
+    m_demo = simulator;
+    connect(simulator, &DemoSimulator::ready, this, [this] {
+        if (std::exchange(m_reconnectWhenDemoReady, false))
+            m_detector->on_action_Reconnect_triggered();
+        else
+            m_detector->startAutoOpen();
+    });
+    connect(simulator, &DemoSimulator::failed, this, [this](const QString &why) {
+        if (std::exchange(m_reconnectWhenDemoReady, false))
+            m_connection->searchEnded(false);
+        m_dialogs->warning(this, tr("警告"), tr("无法启动模拟器：%1").arg(why));
+    });
+}
+
+void MainWindow::showConnectionState()
+{
+    const ConnectionState::Texts texts = m_connection->texts();
+    m_statusBar->setConnection(texts.connectText, texts.statusLabel);
+    if (m_serialSetDialog)
+        m_serialSetDialog->setControllerPort(controllerPort());
+}
+
+QString MainWindow::controllerPort() const
+{
+    const bool onSerial = m_connection->state() == ConnectionState::State::Connected
+        && m_connection->link() == ConnectionState::Link::Serial && m_serialLink->isOpen();
+    return onSerial ? m_serialLink->target() : QString();
+}
+
+void MainWindow::reportReconnectFailure()
+{
+    // Say where we looked, so the user knows what to check.
+    QString text;
+    if (m_statusBar->networkSelected()) {
+        text = tr("未检测到系统：没有控制器连接到本机的网口 %1。").arg(m_networkLink->serverPort());
+    } else {
+        const QStringList ports = m_detector->scannedPorts();
+        text = ports.isEmpty() ? tr("未检测到系统：没有可用的串口。")
+                               : tr("未检测到系统。已尝试的串口：%1").arg(ports.join(QStringLiteral("、")));
+    }
+    m_dialogs->warning(this, tr("系统连接"), text);
 }
 
 void MainWindow::readHardwareInfo()

@@ -7,6 +7,7 @@
 #include "common/Dialogs.h"
 #include "settings/AppPaths.h"
 #include "settings/AppSettings.h"
+#include "settings/ExternalPrograms.h"
 #include "settings/PasswordSetting.h"
 #include "settings/TranslatorSet.h"
 
@@ -35,13 +36,15 @@ void MainWindow::SlotClickedMenu(int MainMenuIndex, int SubMenuIndex, int ChildM
 {
     resetScrollAndGeometry();
     qCDebug(lcApp) << "MainMenuIndex:" << MainMenuIndex << "SubMenuIndex:" << SubMenuIndex;
-    m_title->setText(m_menuBar->itemText(MainMenuIndex, SubMenuIndex, ChildMenuIndex));
+    // The title names the page shown: an entry that starts a program, asks for a password
+    // or does nothing leaves the page behind it, and its title, as they were.
+    const QString title = m_menuBar->itemText(MainMenuIndex, SubMenuIndex, ChildMenuIndex);
     m_menuBar->select(MainMenuIndex);
     emit SetDisplayMenu(MainMenuIndex, SubMenuIndex, ChildMenuIndex);
 
     switch (MainMenuIndex) {
     case 0:
-        showPage(Page::System);
+        showPage(Page::System, title);
         if (SubMenuIndex == 0)
             on_action_Reconnect_triggered();
         else if (SubMenuIndex == 1)
@@ -52,7 +55,7 @@ void MainWindow::SlotClickedMenu(int MainMenuIndex, int SubMenuIndex, int ChildM
                                            Page::SeamAdjust, Page::Calibration, Page::SmartSetting};
         if (SubMenuIndex < 0 || SubMenuIndex > 5)
             break;
-        showPage(configPages[SubMenuIndex]);
+        showPage(configPages[SubMenuIndex], title);
         if (SubMenuIndex == 0 && ChildMenuIndex > 0)
             emit SetChildDlgMode(ChildMenuIndex);
         break;
@@ -60,17 +63,19 @@ void MainWindow::SlotClickedMenu(int MainMenuIndex, int SubMenuIndex, int ChildM
     case 2: {
         static const Page toolPages[] = {Page::StoredImage, Page::HardwareInfo, Page::FpgaUpgrade, Page::McuUpgrade};
         if (SubMenuIndex >= 0 && SubMenuIndex <= 3)
-            showPage(toolPages[SubMenuIndex]);
+            showPage(toolPages[SubMenuIndex], title);
         break;
     }
     case 3:
         if (SubMenuIndex == 0)
-            startProgram(QStringLiteral("TestTool.exe"));
+            startProgram(int(ExternalPrograms::Program::TestTool));
         else if (SubMenuIndex == 1)
-            startProgram(QStringLiteral("calc"));
+            startProgram(int(ExternalPrograms::Program::Calculator));
         break;
     case 4:
-        break; // user login has no action
+        // User login is not part of this version; the entry says so instead of doing nothing.
+        m_dialogs->information(this, tr("用户登录"), tr("此版本不提供用户登录。"));
+        break;
     case 5:
         if (SubMenuIndex == 0 || SubMenuIndex == 1)
             chooseLanguage(SubMenuIndex == 1);
@@ -79,11 +84,11 @@ void MainWindow::SlotClickedMenu(int MainMenuIndex, int SubMenuIndex, int ChildM
         if (SubMenuIndex == 0)
             openUserManual();
         else if (SubMenuIndex == 1)
-            showPage(Page::CommandView);
+            showPage(Page::CommandView, title);
         else if (SubMenuIndex == 2)
             on_action_FactoryMode_triggered();
         else if (SubMenuIndex == 3)
-            startProgram(QStringLiteral("ShowPos.exe"));
+            startProgram(int(ExternalPrograms::Program::ShowPosition));
         break;
     case 7:
         close();
@@ -100,29 +105,24 @@ void MainWindow::SlotClickedMenu(int MainMenuIndex)
     case 0:
     case 1: {
         const int child = MainMenuIndex + 1;
-        m_title->setText(m_menuBar->itemText(1, 0, child));
-        showPage(Page::ScreenConnect);
+        showPage(Page::ScreenConnect, m_menuBar->itemText(1, 0, child));
         emit SetChildDlgMode(child);
         break;
     }
     case 2:
-        m_title->setText(m_menuBar->itemText(1, 1, 0));
         showPage(Page::DisplayConfig);
         break;
     case 3:
-        m_title->setText(m_menuBar->itemText(1, 3, 0));
         showPage(Page::SeamAdjust);
         break;
     case 4:
-        m_title->setText(m_menuBar->itemText(1, 2, 0));
         showPage(Page::DisplayAdjust);
         break;
     case 5:
-        m_title->setText(m_menuBar->itemText(2, 1, 0));
         showPage(Page::HardwareInfo);
         break;
     case 6:
-        startProgram(QStringLiteral("TestTool.exe"));
+        startProgram(int(ExternalPrograms::Program::TestTool));
         break;
     case 7:
         enterDeveloperMode();
@@ -160,9 +160,25 @@ void MainWindow::SlotChkDebugMode(bool checked)
 }
 
 
-void MainWindow::startProgram(const QString &name)
+void MainWindow::startProgram(int which)
 {
-    m_launcher->start(name);
+    using namespace ExternalPrograms;
+    const Program program = Program(which);
+    const QString command = ExternalPrograms::command(program);
+    const QString executable =
+        resolve(program, command, [this](const QString &name) { return m_launcher->locate(name); });
+    if (executable.isEmpty()) {
+        reportProgramMissing(command, settingKey(program));
+        return;
+    }
+    m_programKeys.insert(executable, settingKey(program));
+    m_launcher->start(executable);
+}
+
+void MainWindow::reportProgramMissing(const QString &command, const QString &key)
+{
+    m_dialogs->warning(this, tr("警告"),
+                       tr("无法启动程序“%1”：找不到该程序。\n请在设置 %2 中填写它的完整路径。").arg(command, key));
 }
 
 void MainWindow::openUserManual()
@@ -253,18 +269,17 @@ void MainWindow::enterDeveloperMode()
         m_developerMode = true;
         emit modeEntered(QStringLiteral("developer"));
     }
-    m_title->setText(tr("开发者选项"));
     showPage(Page::DeveloperOptions);
 }
 
 void MainWindow::on_action_TestTool_triggered()
 {
-    startProgram(QStringLiteral("TestTool.exe"));
+    startProgram(int(ExternalPrograms::Program::TestTool));
 }
 
 void MainWindow::on_action_Counter_triggered()
 {
-    startProgram(QStringLiteral("calc"));
+    startProgram(int(ExternalPrograms::Program::Calculator));
 }
 
 void MainWindow::on_action_DisplayAdjust_triggered()
@@ -315,7 +330,6 @@ void MainWindow::on_pushButton_SystemConnect_clicked()
 
 void MainWindow::on_pushButton_DataManage_clicked()
 {
-    m_title->setText(tr("数据包管理"));
     showPage(Page::DataPackage);
 }
 

@@ -1,6 +1,8 @@
 #include "ProgramLauncher.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QUrl>
 
@@ -16,6 +18,14 @@ void ProgramLauncher::start(const QString &program)
         process->deleteLater();
     });
     process->start(program, QStringList(), QIODevice::ReadWrite);
+}
+
+QString ProgramLauncher::locate(const QString &program) const
+{
+    const QFileInfo file(program);
+    if (program.contains(QLatin1Char('/')) || program.contains(QLatin1Char('\\')))
+        return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
+    return QStandardPaths::findExecutable(program);
 }
 
 bool ProgramLauncher::open(const QString &path)

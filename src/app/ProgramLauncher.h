@@ -10,6 +10,9 @@ class ProgramLauncher : public QObject
 public:
     using QObject::QObject;
     virtual void start(const QString &program);
+    // The executable a name or path stands for (a name is looked up on the PATH); empty
+    // when there is none.
+    virtual QString locate(const QString &program) const;
     // Opens a document with the desktop's default handler.
     virtual bool open(const QString &path);
 

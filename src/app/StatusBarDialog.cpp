@@ -95,14 +95,10 @@ StatusBarDialog::StatusBarDialog(QWidget *parent) : QWidget(parent)
     });
 }
 
-void StatusBarDialog::setConnectText(const QString &text)
+void StatusBarDialog::setConnection(const QString &connectText, const QString &statusLabel)
 {
-    m_connectText->setText(text);
-}
-
-void StatusBarDialog::setStatusLabel(const QString &text)
-{
-    m_statusLabel->setText(text);
+    m_connectText->setText(connectText);
+    m_statusLabel->setText(statusLabel);
 }
 
 QString StatusBarDialog::connectText() const

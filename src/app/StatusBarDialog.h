@@ -34,8 +34,9 @@ public:
     bool debugMode() const { return m_debugMode; }
 
 public slots:
-    void setConnectText(const QString &text);   // "正在连接。。。", "Tarvo KRM1.0", "断开连接" ...
-    void setStatusLabel(const QString &text);   // " 系统已连接 ", "等待系统连接" ...
+    // Both labels at once, from the window's one connection state:
+    // "正在连接。。。"/" 等待连接 ", "Tarvo KRM1.0"/" 系统已连接 ", "串口连接失败"/"等待系统连接" ...
+    void setConnection(const QString &connectText, const QString &statusLabel);
     // The entries of an enumeration ("全部", "板卡1", ...). The board chosen before stays
     // chosen while it still exists; otherwise all boards.
     void setBoardEntries(const QStringList &entries);

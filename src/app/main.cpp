@@ -83,10 +83,7 @@ int main(int argc, char *argv[])
             });
         if (demoRunning) {
             window.setDemoMode(simulator.usesNetwork());
-            QObject::connect(&simulator, &DemoSimulator::ready, window.detector(), &SystemDetector::startAutoOpen);
-            QObject::connect(&simulator, &DemoSimulator::failed, &window, [&window](const QString &why) {
-                window.dialogs().warning(&window, MainWindow::tr("警告"), MainWindow::tr("无法启动模拟器：%1").arg(why));
-            });
+            window.setDemoSimulator(&simulator);
         }
         FirstPaintQuit firstPaint;
         if (parser.isSet(smoke))

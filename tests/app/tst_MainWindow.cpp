@@ -9,6 +9,7 @@
 #include "screen/ScrConnectTable.h"
 #include "screen/ScreenConnect.h"
 #include "ProgramLauncher.h"
+#include "settings/ExternalPrograms.h"
 #include "StatusBarDialog.h"
 #include "common/Dialogs.h"
 #include "maker/MenuBar.h"
@@ -17,7 +18,10 @@
 #include "settings/PasswordSetting.h"
 #include "settings/TranslatorSet.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDialog>
@@ -55,6 +59,14 @@ public:
     }
 };
 
+// No program is installed.
+class MissingLauncher : public ProgramLauncher
+{
+public:
+    void start(const QString &) override { QFAIL("nothing may start"); }
+    QString locate(const QString &) const override { return QString(); }
+};
+
 class FakeLauncher : public ProgramLauncher
 {
 public:
@@ -62,6 +74,8 @@ public:
     QStringList *opened;
     FakeLauncher(QStringList *s, QStringList *o) : started(s), opened(o) {}
     void start(const QString &program) override { started->append(program); }
+    // Every program is there.
+    QString locate(const QString &program) const override { return program; }
     bool open(const QString &path) override
     {
         opened->append(path);
@@ -83,6 +97,8 @@ private slots:
     void menuBarDialogEntries_data();
     void menuBarDialogEntries();
     void screenConnectChildrenFollowProductType();
+    void titleNamesThePageShown();
+    void languageMenuShowsActiveLanguage();
     void screenConnectPageIsWired();
     void displayAdjustPageIsWired();
     void passwordModes_data();
@@ -93,6 +109,9 @@ private slots:
     void activeLanguageDoesNothing();
     void userManual();
     void programThatCannotStartIsReported();
+    void externalProgramResolution_data();
+    void externalProgramResolution();
+    void externalProgramFromTheSetting();
     void englishCatalogueTranslatesMenus();
 
 private:
@@ -156,11 +175,11 @@ void tst_MainWindow::menuDispatch_data()
     QTest::newRow("hardware info") << 2 << 1 << 0 << Page::HardwareInfo << "硬件信息" << "";
     QTest::newRow("fpga upgrade") << 2 << 2 << 0 << Page::FpgaUpgrade << "FPGA程序升级" << "";
     QTest::newRow("mcu upgrade") << 2 << 3 << 0 << Page::McuUpgrade << "MCU程序升级" << "";
-    QTest::newRow("test tool") << 3 << 0 << 0 << Page::System << "测试工具" << "TestTool.exe";
-    QTest::newRow("calculator") << 3 << 1 << 0 << Page::System << "计算器" << "calc";
-    QTest::newRow("user login") << 4 << 0 << 0 << Page::System << "用户登录" << "";
+    QTest::newRow("test tool") << 3 << 0 << 0 << Page::System << "系统" << "TestTool.exe";
+    QTest::newRow("calculator") << 3 << 1 << 0 << Page::System << "系统" << "calc";
+    QTest::newRow("user login") << 4 << 0 << 0 << Page::System << "系统" << "";
     QTest::newRow("command view") << 6 << 1 << 0 << Page::CommandView << "指令查看" << "";
-    QTest::newRow("view position") << 6 << 3 << 0 << Page::System << "查看位置" << "ShowPos.exe";
+    QTest::newRow("view position") << 6 << 3 << 0 << Page::System << "系统" << "ShowPos.exe";
 }
 
 void tst_MainWindow::menuDispatch()
@@ -178,7 +197,8 @@ void tst_MainWindow::menuDispatch()
     QCOMPARE(m_window->titleText(), title);
     QCOMPARE(m_started, program.isEmpty() ? QStringList() : QStringList{program});
     QCOMPARE(childMode.count(), mainIndex == 1 && subIndex == 0 ? 1 : 0);
-    QVERIFY(m_shown.isEmpty());
+    // User login says it is not in this version; every other entry shows no box.
+    QCOMPARE(m_shown.size(), mainIndex == 4 ? 1 : 0);
 }
 
 void tst_MainWindow::menuBarDialogEntries_data()
@@ -235,6 +255,44 @@ void tst_MainWindow::screenConnectChildrenFollowProductType()
 
 // The screen page shares the card count with detection both ways, follows the product type,
 // and makes the engine hand it the read-back values while it is shown.
+void tst_MainWindow::titleNamesThePageShown()
+{
+    // Pages reached other than by their menu entry name themselves.
+    m_window->SlotClickedMenu(2, 1, 0);
+    m_window->SlotFirmwareUpgrade(0);
+    QCOMPARE(m_window->currentPage(), Page::McuUpgrade);
+    QCOMPARE(m_window->titleText(), QStringLiteral("MCU程序升级"));
+    m_window->SlotClickedMenu(0, -1, 0);
+    m_window->page(Page::System)->findChild<QPushButton *>(QStringLiteral("pushButton_ScreenAdjust"))->click();
+    QCOMPARE(m_window->titleText(), QStringLiteral("显示屏调节"));
+
+    // An entry that shows no page leaves the title to the page still shown, even when it fails.
+    m_window->setLauncher(std::make_unique<MissingLauncher>());
+    m_window->SlotClickedMenu(3, 1, 0);
+    m_window->SlotClickedMenu(4, 0, 0);
+    m_passwords << QStringLiteral("wrong");
+    m_window->SlotClickedMenu(6, 2, 0);
+    QCOMPARE(m_window->currentPage(), Page::DisplayAdjust);
+    QCOMPARE(m_window->titleText(), QStringLiteral("显示屏调节"));
+}
+
+void tst_MainWindow::languageMenuShowsActiveLanguage()
+{
+    for (bool english : {false, true}) {
+        Language::setEnglish(english);
+        MainWindow::StartOptions options;
+        options.startLinks = false;
+        MainWindow window(options);
+        QAction *chinese = window.findChild<QAction *>(QStringLiteral("menuAction_5_0"));
+        QAction *englishAction = window.findChild<QAction *>(QStringLiteral("menuAction_5_1"));
+        QVERIFY(chinese && englishAction && chinese->isCheckable() && englishAction->isCheckable());
+        QCOMPARE(chinese->isChecked(), !english);
+        QCOMPARE(englishAction->isChecked(), english);
+        QVERIFY(chinese->actionGroup() && chinese->actionGroup()->isExclusive());
+    }
+    Language::setEnglish(false);
+}
+
 void tst_MainWindow::screenConnectPageIsWired()
 {
     auto *page = qobject_cast<ScreenConnect *>(m_window->page(Page::ScreenConnect));
@@ -431,7 +489,51 @@ void tst_MainWindow::programThatCannotStartIsReported()
     m_window->SlotClickedMenu(3, 0, 0);
     QTRY_COMPARE(m_shown.size(), 1);
     QCOMPARE(m_shown.at(0).kind, QStringLiteral("warning"));
-    QVERIFY(m_shown.at(0).text.contains(QStringLiteral("TestTool.exe")));
+    // The program and the setting to fix, not the system's own words.
+    const QString text = m_shown.at(0).text;
+    QVERIFY2(text.contains(QStringLiteral("TestTool.exe")) && text.contains(QStringLiteral("Programs/TestTool"))
+                 && !text.contains(QStringLiteral("execvp")),
+             qPrintable(text));
+}
+
+void tst_MainWindow::externalProgramResolution_data()
+{
+    using P = ExternalPrograms::Program;
+    QTest::addColumn<int>("program");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("runs");
+    QTest::newRow("calc there") << int(P::Calculator) << "calc" << QStringList{"calc", "kcalc"} << "/bin/calc";
+    QTest::newRow("desktop calculator") << int(P::Calculator) << "calc" << QStringList{"xcalc", "kcalc"}
+                                        << "/bin/kcalc";
+    QTest::newRow("no calculator") << int(P::Calculator) << "calc" << QStringList{"TestTool.exe"} << "";
+    QTest::newRow("set calculator missing") << int(P::Calculator) << "/opt/mycalc" << QStringList{"xcalc"} << "";
+    QTest::newRow("test tool") << int(P::TestTool) << "TestTool.exe" << QStringList{"TestTool.exe"}
+                               << "/bin/TestTool.exe";
+    QTest::newRow("no fallback for others") << int(P::ShowPosition) << "ShowPos.exe" << QStringList{"xcalc"} << "";
+}
+
+void tst_MainWindow::externalProgramResolution()
+{
+    QFETCH(int, program);
+    QFETCH(QString, command);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, runs);
+    auto find = [&installed](const QString &name) {
+        return installed.contains(name) ? QStringLiteral("/bin/") + name : QString();
+    };
+    QCOMPARE(ExternalPrograms::resolve(ExternalPrograms::Program(program), command, find), runs);
+}
+
+void tst_MainWindow::externalProgramFromTheSetting()
+{
+    // A path set in the registry is what runs; blank means the default name.
+    AppSettings::registry()->setValue(QStringLiteral("Programs/ShowPos"), QStringLiteral("/opt/tools/ShowPos"));
+    AppSettings::registry()->setValue(QStringLiteral("Programs/TestTool"), QStringLiteral("  "));
+    m_window->SlotClickedMenu(6, 3, 0);
+    m_window->SlotClickedMenu(3, 0, 0);
+    QCOMPARE(m_started, (QStringList{"/opt/tools/ShowPos", "TestTool.exe"}));
+    AppSettings::registry()->remove(QStringLiteral("Programs"));
 }
 
 void tst_MainWindow::englishCatalogueTranslatesMenus()

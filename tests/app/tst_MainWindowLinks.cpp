@@ -16,6 +16,7 @@
 #include "settings/AppPaths.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
@@ -146,7 +147,7 @@ void tst_MainWindowLinks::communicationTestFromTheConfigurationPage()
         ->findChild<QPushButton *>(QStringLiteral("pushButton_TestCommunication"))
         ->click();
     QTRY_COMPARE_WITH_TIMEOUT(m_texts, QStringList{"系统已连接板卡1~板卡3"}, 20000);
-    QCOMPARE(w->statusBarDialog()->statusLabel(), QStringLiteral("系统已连接！"));
+    QCOMPARE(w->statusBarDialog()->statusLabel(), QStringLiteral(" 系统已连接 "));
     QCOMPARE(w->statusBarDialog()->boardSelection()->count(), 4);
 }
 
@@ -161,8 +162,13 @@ void tst_MainWindowLinks::serialSettingsMayTakeTheControllersPort()
     auto *dialog = w->findChild<SerialSetDialog *>();
     QVERIFY(dialog);
     auto *port = dialog->findChild<QComboBox *>(QStringLiteral("serialPortInfoListBox"));
-    port->addItem(device.slaveName());
-    port->setCurrentIndex(port->count() - 1);
+    // The ports scanned for the controller are offered, and the one it is on is named.
+    const int controllers = port->findText(device.slaveName());
+    QVERIFY(controllers >= 0);
+    QVERIFY2(dialog->controllerNote().contains(device.slaveName()), qPrintable(dialog->controllerNote()));
+    QVERIFY(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close));
+    port->setCurrentIndex(controllers);
+    QVERIFY(dialog->controllerNote().contains(QStringLiteral("断开")));
     // The port the controller link holds: it is given up for the auxiliary port.
     dialog->findChild<QPushButton *>(QStringLiteral("openBtn"))->click();
     QCOMPARE(m_texts, QStringList());
@@ -219,7 +225,7 @@ void tst_MainWindowLinks::undecodableCabinetTextKeepsVersions()
     const QString noCabinet = QStringLiteral("当前板卡没有有效箱体信息！");
     QTRY_VERIFY2_WITH_TIMEOUT(info->contents().contains(noCabinet), qPrintable(info->contents()), 15000);
     const QString versions = QStringLiteral("板卡1,FPGA版本:1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17.18.19.20"
-                                            "MCU版本:21.22.");
+                                            ",MCU版本:21.22.");
     QVERIFY2(info->contents().contains(versions), qPrintable(info->contents()));
     QCOMPARE(m_texts.count(QStringLiteral("Unicode编码错误")), 1);
 }

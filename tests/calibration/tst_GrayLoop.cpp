@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(colours.size(), codes.size() / (up - low + 1) - 1);
         QVERIFY(loop.stopRequested());
         QCOMPARE(prompter.prompts().size(), 1);
-        QCOMPARE(prompter.prompts().first().title, QStringLiteral("Notice"));
+        QCOMPARE(prompter.prompts().first().title, QStringLiteral("提示"));
         QCOMPARE(prompter.prompts().first().text, QStringLiteral("所有颜色灰度测试已完成！"));
 
         // The measurement of the last frame still comes; then the loop ends without a step.

@@ -264,7 +264,7 @@ private slots:
         QTRY_VERIFY(!rig.session.timerActive());
         QCOMPARE(rig.labels, QStringList{"CS2000连接失败！"});
         QCOMPARE(rig.prompter.prompts().size(), 1);
-        QCOMPARE(rig.prompter.prompts().first().title, QStringLiteral("warning"));
+        QCOMPARE(rig.prompter.prompts().first().title, QStringLiteral("警告"));
         QCOMPARE(rig.prompter.prompts().first().text, QStringLiteral("CS2000连接失败！"));
 
         Rig later(recordPath());
@@ -322,7 +322,7 @@ private slots:
         gone.session.SlotConnectToCS2000(QStringLiteral("ttyGone"));
         QVERIFY(gone.port.written.isEmpty());
         QCOMPARE(gone.labels, QStringList{"CS2000连接失败！"});
-        QCOMPARE(gone.prompter.prompts().first().title, QStringLiteral("warning"));
+        QCOMPARE(gone.prompter.prompts().first().title, QStringLiteral("警告"));
         QVERIFY(!gone.session.timerActive());
     }
 

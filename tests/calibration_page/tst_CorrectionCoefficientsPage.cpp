@@ -134,7 +134,7 @@ void tst_CorrectionCoefficientsPage::stateCheckShowsTheReplyOrWarnsWhenNoneComes
 
     rig.click("Btn_CheckCalState");
     QTRY_COMPARE(rig.dialogs.messages.size(), 1);
-    QCOMPARE(rig.dialogs.messages.at(0).title, QStringLiteral("warning"));
+    QCOMPARE(rig.dialogs.messages.at(0).title, QStringLiteral("警告"));
     QCOMPARE(rig.dialogs.messages.at(0).text, QStringLiteral("接收校正状态应答超时，请检查系统！"));
     QVERIFY(state->text().isEmpty());
 }

@@ -234,7 +234,7 @@ void tst_GrayCorrectionDialog::loopRunsTheColoursInOrder()
     }
     QCOMPARE(r.prompts.prompts.size(), 1);
     QCOMPARE(r.prompts.prompts.at(0).kind, QStringLiteral("information"));
-    QCOMPARE(r.prompts.prompts.at(0).title, QStringLiteral("Notice"));
+    QCOMPARE(r.prompts.prompts.at(0).title, QStringLiteral("提示"));
     QCOMPARE(r.prompts.prompts.at(0).text, QStringLiteral("所有颜色灰度测试已完成！"));
 
     // The last measurement ends the run; nothing more goes out.

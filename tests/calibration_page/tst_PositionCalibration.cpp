@@ -62,7 +62,7 @@ void tst_PositionCalibration::tableFromFileAndRefusals()
         if (c.frame.isEmpty()) {
             QCOMPARE(rig.sent.size(), 0);
             QCOMPARE(rig.dialogs.messages.size(), 1);
-            QCOMPARE(rig.dialogs.messages.first().title, QStringLiteral("warning"));
+            QCOMPARE(rig.dialogs.messages.first().title, QStringLiteral("警告"));
             QVERIFY2(rig.dialogs.messages.first().text.contains(c.why), qPrintable(rig.dialogs.messages.first().text));
         } else {
             QCOMPARE(rig.lists(), QList<QStringList>{{c.frame}});
@@ -146,7 +146,7 @@ void tst_PositionCalibration::closingWithoutAFinishedStepWarns()
     PosCalDialog *d = openDialog(rig);
     d->reject();
     QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("位置矫正失败！")});
-    QCOMPARE(rig.dialogs.messages.first().title, QStringLiteral("warning"));
+    QCOMPARE(rig.dialogs.messages.first().title, QStringLiteral("警告"));
 
     rig.dialogs.messages.clear();
     d = openDialog(rig);

@@ -130,7 +130,9 @@ void tst_SystemDetector::findsAnsweringPortSkippingSilentAndBusy()
     QVERIFY(holder.open(QIODevice::ReadWrite));
     useDevices({busy, silent, chain}, {QStringLiteral("/dev/krm-no-such-port")});
 
-    QSignalSpy sent(m_engine, &CommandEngine::frameSent);
+    // What the probe itself shows (a raw probe holds no turn, so the engine sees the bytes too).
+    QSignalSpy sent(m_detector->probe(), &BoardProbe::frameSent);
+    QSignalSpy received(m_detector->probe(), &BoardProbe::frameReceived);
     bool result = false, done = false;
     m_detector->detectBoard(1, [&](bool found) {
         result = found;
@@ -143,8 +145,10 @@ void tst_SystemDetector::findsAnsweringPortSkippingSilentAndBusy()
     QCOMPARE(m_link->target(), chain->slaveName());
     QCOMPARE(busy->requestsSeen(), 0);
     QCOMPARE(silent->requestsSeen(), 1);
-    // The command view sees the probes as OUT lines.
-    QCOMPARE(sent.count(), 2);
+    // The command view sees the probe once, though it went to two ports, and its answer once.
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(received.count(), 1);
+    QVERIFY(BoardProbe::acceptAnswer(FrameCodec::bytesToText(received.first().first().toByteArray()), 1));
     QVERIFY(m_prompter.prompts().isEmpty());
 }
 

@@ -55,6 +55,8 @@ private slots:
     void parse_data();
     void parse();
     void displayText();
+    void versionText_data();
+    void versionText();
     void requestFrame();
     void reader_data();
     void reader();
@@ -101,10 +103,31 @@ void tst_VersionRecord::displayText()
     const VersionRecord good = VersionRecord::parse(record(standardEntries()));
     QCOMPARE(good.displayText(2),
              QStringLiteral("板卡2,FPGA版本:1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17.18.19.20"
-                            "MCU版本:21.22.23.24.25.26.27.28.29.30.31.32.33.34.35.36.37.38.39.40\n"
+                            ",MCU版本:21.22.23.24.25.26.27.28.29.30.31.32.33.34.35.36.37.38.39.40\n"
                             "箱体信息如下：\n类型：P3\n箱体ID：12\n像素列数：128\n像素行数：64"));
     const VersionRecord none = VersionRecord::parse(record(QString()));
     QVERIFY(none.displayText(1).endsWith(QStringLiteral("\n当前板卡没有有效箱体信息！")));
+}
+
+void tst_VersionRecord::versionText_data()
+{
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<QString>("shown");
+    const QList<int> padded = {2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("padding dropped") << padded << "2.1";
+    QTest::newRow("two fields kept") << QList<int>{3, 0, 0, 0} << "3.0";
+    QTest::newRow("all zero") << QVector<int>(20, 0).toList() << "0.0";
+    QTest::newRow("inner zero kept") << QList<int>{1, 0, 3, 0, 0} << "1.0.3";
+    QTest::newRow("last field used") << QList<int>{1, 2, 0, 0, 5} << "1.2.0.0.5";
+    QTest::newRow("one field") << QList<int>{7} << "7";
+    QTest::newRow("none") << QList<int>() << "";
+}
+
+void tst_VersionRecord::versionText()
+{
+    QFETCH(QList<int>, values);
+    QFETCH(QString, shown);
+    QCOMPARE(VersionRecord::versionText(values), shown);
 }
 
 void tst_VersionRecord::requestFrame()

@@ -168,7 +168,7 @@ void tst_CommandEngine::refusal()
     QVERIFY(!runList({writeFrame("0002"), writeFrame(code)}));
     QVERIFY(m_link->written().isEmpty());
     QCOMPARE(m_prompter.prompts().size(), 1);
-    QCOMPARE(m_prompter.prompts().first().title, QStringLiteral("warning"));
+    QCOMPARE(m_prompter.prompts().first().title, QStringLiteral("警告"));
     QCOMPARE(m_prompter.prompts().first().text, text);
     QVERIFY(!m_engine->isBusy());
 }
@@ -217,7 +217,7 @@ void tst_CommandEngine::linkChoice()
         return;
     }
     QCOMPARE(m_prompter.prompts().size(), 1);
-    QCOMPARE(m_prompter.prompts().first().title, QStringLiteral("warning"));
+    QCOMPARE(m_prompter.prompts().first().title, QStringLiteral("警告"));
     QCOMPARE(m_prompter.prompts().first().text, warning);
 }
 
@@ -336,7 +336,7 @@ void tst_CommandEngine::replyTimeoutAborts()
     QVERIFY(!runList({writeFrame("0002"), writeFrame("0102")}));
     QCOMPARE(m_link->written().size(), 1);
     QCOMPARE(m_prompter.prompts().size(), 1);
-    QCOMPARE(m_prompter.prompts().first().title, QStringLiteral("warning"));
+    QCOMPARE(m_prompter.prompts().first().title, QStringLiteral("警告"));
     QCOMPARE(m_prompter.prompts().first().text, QStringLiteral("指令发送失败！\n请重新连接系统。"));
     QCOMPARE(connection.last().first().toString(), QStringLiteral("断开连接"));
     QCOMPARE(label.last().first().toString(), QStringLiteral("等待系统连接"));
@@ -561,7 +561,7 @@ void tst_CommandEngine::flashNotices()
     QVERIFY(runList({writeFrame("3401", data)}));
     QCOMPARE(m_prompter.prompts().size(), 1);
     QCOMPARE(m_prompter.prompts().first().kind, QStringLiteral("information"));
-    QCOMPARE(m_prompter.prompts().first().title, QStringLiteral("Notice"));
+    QCOMPARE(m_prompter.prompts().first().title, QStringLiteral("提示"));
     QCOMPARE(m_prompter.prompts().first().text, text);
 }
 
@@ -596,7 +596,7 @@ void tst_CommandEngine::deviceLostReportsOnce()
     QVERIFY(!m_engine->isBusy());
     QCOMPARE(m_prompter.prompts().size(), 1);
     QCOMPARE(m_prompter.prompts().first().kind, QStringLiteral("critical"));
-    QCOMPARE(m_prompter.prompts().first().title, QStringLiteral("Critical Error"));
+    QCOMPARE(m_prompter.prompts().first().title, QStringLiteral("严重错误"));
     QCOMPARE(m_prompter.prompts().first().text, QStringLiteral("串口连接失败"));
 }
 

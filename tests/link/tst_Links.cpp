@@ -72,7 +72,7 @@ void tst_Links::unplugReportsOnceAndCloses()
     // The port is closed, so the flood of read errors has stopped for good.
     QCOMPARE(prompter.prompts().size(), 1);
     QCOMPARE(prompter.prompts().first().kind, QStringLiteral("critical"));
-    QCOMPARE(prompter.prompts().first().title, QStringLiteral("Critical Error"));
+    QCOMPARE(prompter.prompts().first().title, QStringLiteral("严重错误"));
     QCOMPARE(prompter.prompts().first().text, QStringLiteral("串口连接失败"));
     QCOMPARE(connection.last().first().toString(), QStringLiteral("串口连接失败"));
     QCOMPARE(aborted.count(), listInFlight ? 1 : 0);

@@ -70,7 +70,7 @@ void GrayLoop::SlotCollectData()
         m_stopRequested = true;
         emit allColoursSent();
         if (m_prompter)
-            m_prompter->information(QStringLiteral("Notice"), tr("所有颜色灰度测试已完成！"));
+            m_prompter->information(tr("提示"), tr("所有颜色灰度测试已完成！"));
         return;
     }
     m_colour = next;

@@ -222,6 +222,6 @@ void MeterSession::reportConnectFailure()
     emit stateText(text);
     emit logLine(text);
     if (m_prompter)
-        m_prompter->warning(QStringLiteral("warning"), text);
+        m_prompter->warning(tr("警告"), text);
     emit failed(text);
 }

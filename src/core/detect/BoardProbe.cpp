@@ -1,6 +1,7 @@
 #include "BoardProbe.h"
 
 #include <QDateTime>
+#include <utility>
 
 #include "DetectLog.h"
 #include "link/PortScanner.h"
@@ -52,6 +53,7 @@ void BoardProbe::start(int board, std::function<void(bool)> done)
         m_link->close();
     const QString frame = probeFrame(m_board);
     m_frame = FrameCodec::textToBytes(frame);
+    m_sentShown = false;
     qCDebug(lcDetect).noquote() << "重新连接" << frame;
     qCDebug(lcDetect) << "普通模式重新连接";
     m_ports = m_portSource ? m_portSource() : QStringList();
@@ -89,7 +91,10 @@ void BoardProbe::tryNextPort()
         m_gotMore = false;
         m_phase = Phase::WaitFirst;
         m_link->write(m_frame);
-        emit frameSent(m_frame, false, QDateTime::currentDateTime());
+        // One probe is one frame for the command view, though it goes to every port in turn
+        // (the system's silent ports first); which port answered is in the detection log.
+        if (!std::exchange(m_sentShown, true))
+            emit frameSent(m_frame, false, QDateTime::currentDateTime());
         qCDebug(lcDetect).noquote() << "重新连接发送数据" << name;
         m_timer.start(scaled(kFirstAnswerMs));
         return;
@@ -102,7 +107,8 @@ void BoardProbe::onBytes(const QByteArray &bytes)
 {
     if (m_phase == Phase::Idle)
         return;
-    emit frameReceived(bytes, false, QDateTime::currentDateTime());
+    if (m_received.isEmpty())
+        m_firstByteTime = QDateTime::currentDateTime();
     m_received += bytes;
     if (m_phase == Phase::WaitFirst) {
         qCDebug(lcDetect).noquote() << "检测到系统1:" << FrameCodec::bytesToText(m_received);
@@ -131,9 +137,17 @@ void BoardProbe::onTimer()
     evaluate();
 }
 
+void BoardProbe::showAnswer()
+{
+    // The answer as one IN line, however many pieces it arrived in.
+    if (!m_received.isEmpty())
+        emit frameReceived(m_received, false, m_firstByteTime);
+}
+
 void BoardProbe::evaluate()
 {
     m_phase = Phase::Idle;
+    showAnswer();
     if (acceptAnswer(FrameCodec::bytesToText(m_received), m_board)) {
         m_foundPort = m_link->target();
         finish(true);

@@ -27,6 +27,7 @@ public:
     void cancel();
     bool isRunning() const { return bool(m_done); }
     QString foundPort() const { return m_foundPort; }
+    QStringList scannedPorts() const { return m_ports; }
 
     static QString probeFrame(int board);
     // The answer checks: head, status 00, code 0100, the board byte and the checksum.
@@ -43,6 +44,7 @@ private:
     void onBytes(const QByteArray &bytes);
     void onTimer();
     void evaluate();
+    void showAnswer();
     void finish(bool found);
     int scaled(int ms) const;
 
@@ -57,6 +59,8 @@ private:
     QByteArray m_frame;
     QByteArray m_received;
     bool m_gotMore = false;
+    bool m_sentShown = false;     // the probe's OUT line is out (once, whatever ports it tries)
+    QDateTime m_firstByteTime;    // when the answer being collected began
     Phase m_phase = Phase::Idle;
     QString m_foundPort;
     QTimer m_timer;

@@ -284,8 +284,10 @@ void SystemDetector::COMDialogAutoOpen()
         emit statusLabel(tr(" 等待连接 "));
         if (m_autoOpenAttempts > kMaxAutoOpenAttempts) {
             m_autoOpenAttempts = 0;
+            emit searchEnded(false);
             return;
         }
+        emit searchStarted();
         afterMs(kAutoOpenPauseMs, [this] {
             qCDebug(lcDetect) << "正在自动连接3。。。";
             findSystem(false, [this](bool found) {
@@ -294,6 +296,7 @@ void SystemDetector::COMDialogAutoOpen()
                     setConnected(true);
                     emit statusMessage(QStringLiteral("Tarvo KRM1.0"), 0);
                     emit statusLabel(tr(" 系统已连接 "));
+                    emit searchEnded(true);
                     return;
                 }
                 m_autoOpenTimer.start(qMax(1, qRound(kAutoOpenRetryMs * m_timeScale)));
@@ -308,6 +311,7 @@ void SystemDetector::COMDialogAutoOpen()
         emit statusMessage(QStringLiteral("Tarvo KRM1.0"), 0);
         emit connectionText(tr("串口未连接"));
         emit statusLabel(tr(" 系统已连接 "));
+        emit searchEnded(true);
     }
 }
 
@@ -321,6 +325,7 @@ void SystemDetector::on_action_Reconnect_triggered()
         if (job.key == key)
             return; // pressed again: the reconnect under way answers for both
     }
+    emit searchStarted();
     submit(key,
            [this, network](std::function<void()> finished) {
                probeSystem(network, [this, finished](bool found) {
@@ -348,6 +353,7 @@ void SystemDetector::on_action_Reconnect_triggered()
                    setConnected(false);
                    emit connectionText(tr("串口未连接"));
                }
+               emit searchEnded(found);
                emit reconnectFinished(found);
            });
 }
@@ -374,7 +380,7 @@ QStringList SystemDetector::cardCountReadList(int boardCount)
 void SystemDetector::SlotGetCardCount()
 {
     if (!m_serialConnected) {
-        m_prompter->warning(QStringLiteral("warning"), tr("请先连接系统！"));
+        m_prompter->warning(tr("警告"), tr("请先连接系统！"));
         return;
     }
     qCDebug(lcDetect) << "读板卡数量。。。";

@@ -65,6 +65,8 @@ public:
     QStringList boardEntries() const { return m_entries; }
     int autoOpenAttempts() const { return m_autoOpenAttempts; }
     QString foundPort() const { return m_lastPort; }
+    // The serial ports the last scan went through (for saying what a failed search tried).
+    QStringList scannedPorts() const { return m_probe.scannedPorts(); }
     BoardProbe *probe() { return &m_probe; }
 
     // The read list SlotGetCardCount sends for each board.
@@ -92,6 +94,9 @@ signals:
     void boardCountChanged(int count);
     void testCommunicationResult(const QString &text);
     void reconnectFinished(bool found);
+    // Automatic opening or a reconnect looks for the controller, and its answer.
+    void searchStarted();
+    void searchEnded(bool found);
     void enumerationFinished(int count);
 
 private:

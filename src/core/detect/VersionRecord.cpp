@@ -25,13 +25,6 @@ QList<int> byteValues(const QString &hex, int firstByte, int count)
     return out;
 }
 
-QString versionText(const QList<int> &values)
-{
-    QStringList parts;
-    for (int v : values)
-        parts << QString::number(v);
-    return parts.join(QLatin1Char('.'));
-}
 
 struct Entry
 {
@@ -89,6 +82,19 @@ VersionRecord VersionRecord::parse(const QString &dataText)
     return r;
 }
 
+QString VersionRecord::versionText(const QList<int> &values)
+{
+    // The firmware fills its 20 version bytes with zeros after the fields in use.
+    constexpr int kKeptFields = 2;
+    int used = values.size();
+    while (used > kKeptFields && values.at(used - 1) == 0)
+        --used;
+    QStringList parts;
+    for (int i = 0; i < used; ++i)
+        parts << QString::number(values.at(i));
+    return parts.join(QLatin1Char('.'));
+}
+
 bool VersionRecord::hasCabinetInfo() const
 {
     return error.isEmpty() && cabinet.contains(Kind) && cabinet.contains(CabinetId)
@@ -98,7 +104,7 @@ bool VersionRecord::hasCabinetInfo() const
 QString VersionRecord::displayText(int board) const
 {
     QString text = tr("板卡") + QString::number(board) + tr(",FPGA版本:") + versionText(fpgaVersion)
-        + tr("MCU版本:") + versionText(mcuVersion) + QLatin1Char('\n');
+        + QLatin1Char(',') + tr("MCU版本:") + versionText(mcuVersion) + QLatin1Char('\n');
     if (!hasCabinetInfo())
         return text + tr("当前板卡没有有效箱体信息！");
     return text + tr("箱体信息如下：") + QLatin1Char('\n') + tr("类型：") + cabinet.value(Kind) + QLatin1Char('\n')

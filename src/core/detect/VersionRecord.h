@@ -16,6 +16,9 @@ struct VersionRecord
     QString error;           // "Unicode编码错误" when a text would not decode
 
     bool hasCabinetInfo() const;
+    // A version as shown: its fields joined by dots, without the trailing zero fields the
+    // firmware pads with (the first two are always kept: "2.1", "3.0").
+    static QString versionText(const QList<int> &values);
     // The per-board lines shown after detection.
     QString displayText(int board) const;
 

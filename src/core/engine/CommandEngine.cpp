@@ -106,7 +106,7 @@ void CommandEngine::SendCommand(const QStringList &list)
     if (!stamped.refusal.isEmpty()) {
         m_commandList.clear();
         m_commandListBackup.clear();
-        prompterWarning(QStringLiteral("warning"), stamped.refusal);
+        prompterWarning(tr("警告"), stamped.refusal);
         emit listAborted(stamped.refusal);
         return;
     }
@@ -174,7 +174,7 @@ void CommandEngine::startList(const QStringList &frames)
     m_commandSize = 0;
     releaseLink();
     if (!refusal.isEmpty())
-        prompterWarning(QStringLiteral("warning"), refusal);
+        prompterWarning(tr("警告"), refusal);
     emit listAborted(refusal);
 }
 
@@ -446,7 +446,8 @@ void CommandEngine::slotSendCommandErr()
     const QString text = tr("指令发送失败！\n请重新连接系统。");
     emit connectionText(tr("断开连接"));
     emit statusLabel(tr("等待系统连接"));
-    m_prompter->warning(QStringLiteral("warning"), text);
+    emit connectionLost(false);
+    m_prompter->warning(tr("警告"), text);
     emit listAborted(text);
 }
 
@@ -456,6 +457,7 @@ void CommandEngine::handleDeviceLost()
     m_serialConnected = false;
     emit serialConnectedChanged(false);
     emit connectionText(tr("串口连接失败"));
+    emit connectionLost(true);
     emit statusMessage(QStringLiteral("Disconnected"), 2000);
     // The list cannot go on; its own failure box would only repeat this message.
     if (wasBusy && !m_listTcp) {
@@ -465,7 +467,7 @@ void CommandEngine::handleDeviceLost()
     }
     if (m_serial)
         m_serial->close();
-    m_prompter->critical(QStringLiteral("Critical Error"), tr("串口连接失败"));
+    m_prompter->critical(tr("严重错误"), tr("串口连接失败"));
 }
 
 bool CommandEngine::prompterWarning(const QString &title, const QString &text)

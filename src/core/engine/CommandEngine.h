@@ -114,6 +114,8 @@ signals:
     void statusMessage(const QString &text, int timeoutMs);
     void pageStatusText(const QString &text);
     void serialConnectedChanged(bool connected);
+    // The controller is gone: the serial device vanished (deviceGone) or stopped answering.
+    void connectionLost(bool deviceGone);
     // The cards reset after an upgrade (true) and the system answered again (false).
     void resetWaitChanged(bool waiting);
     void solidifyMarked();

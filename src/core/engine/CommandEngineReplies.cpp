@@ -36,7 +36,7 @@ void CommandEngine::readData(const QByteArray &bytes)
         // Shown once per frame: a stream of late bytes must not stack up message boxes.
         if (!m_timeoutWarned && m_waitingReply) {
             m_timeoutWarned = true;
-            prompterWarning(QStringLiteral("warning"), tr("接收数据超时,中止接收数据!"));
+            prompterWarning(tr("警告"), tr("接收数据超时,中止接收数据!"));
         }
         return;
     }
@@ -129,7 +129,7 @@ void CommandEngine::acceptWrite(const QString &status)
     m_refusals.append({m_commandHasSend, m_current.code, status});
     if (m_current.code == QLatin1String("3303")) {
         const QString text = tr("帧校正数据应答错误！") + status;
-        if (prompterWarning(QStringLiteral("warning"), text))
+        if (prompterWarning(tr("警告"), text))
             abortList(text);
         return;
     }
@@ -197,6 +197,7 @@ void CommandEngine::postWriteActions()
             if (!m_ctx.configSending) {
                 emit connectionText(tr("断开连接"));
                 emit statusLabel(tr("等待系统连接"));
+                emit connectionLost(false);
             }
             sendStep(m_listTcp);
             return;
@@ -233,7 +234,7 @@ void CommandEngine::postWriteActions()
             text = tr("保存灯板Flash成功！");
         if (!text.isEmpty()) {
             const quint64 token = m_attempt;
-            m_prompter->information(QStringLiteral("Notice"), text);
+            m_prompter->information(tr("提示"), text);
             if (token != m_attempt)
                 return;
         }
@@ -245,6 +246,7 @@ void CommandEngine::reconnectAfterReset(int attemptsLeft)
 {
     if (attemptsLeft <= 0) {
         const QString text = tr("重新连接系统失败！");
+        emit connectionLost(false);
         m_prompter->warning(tr("警告"), text);
         abortList(text);
         m_readyToSend = false;

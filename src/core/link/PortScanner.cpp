@@ -34,6 +34,21 @@ QStringList extraPortsSetting()
     return names;
 }
 
+bool samePort(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString la = systemLocation(a);
+    const QString lb = systemLocation(b);
+#ifdef Q_OS_WIN
+    return la.compare(lb, Qt::CaseInsensitive) == 0;
+#else
+    const QString ca = QFileInfo(la).canonicalFilePath();
+    const QString cb = QFileInfo(lb).canonicalFilePath();
+    return ca.isEmpty() || cb.isEmpty() ? la == lb : ca == cb;
+#endif
+}
+
 QStringList mergePorts(const QStringList &systemPorts, const QStringList &extras)
 {
     QStringList out;

@@ -11,6 +11,8 @@ constexpr const char *kExtraPortsKey = "Link/ExtraPorts";
 
 QStringList extraPortsSetting();
 QStringList candidatePorts(const QStringList &callerExtra = {});
+// Whether two names stand for the same device ("ttyS0" and "/dev/ttyS0", a link and its target).
+bool samePort(const QString &a, const QString &b);
 // Pure part, for tests: system names first, then extras; resolves and deduplicates.
 QStringList mergePorts(const QStringList &systemPorts, const QStringList &extras);
 } // namespace PortScanner

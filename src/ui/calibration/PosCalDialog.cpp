@@ -188,5 +188,5 @@ void PosCalDialog::resetColourSteps()
 void PosCalDialog::warn(const QString &text)
 {
     static Dialogs fallback;
-    (m_dialogs ? m_dialogs : &fallback)->warning(this, QStringLiteral("warning"), text);
+    (m_dialogs ? m_dialogs : &fallback)->warning(this, tr("警告"), text);
 }

@@ -205,7 +205,7 @@ void ScreenCalibration::on_Btn_CheckCalState_clicked()
 void ScreenCalibration::SlotCheckCalState()
 {
     qCWarning(lcCalibrationPage).noquote() << "接收校正状态应答超时！";
-    dialogs()->warning(this, QStringLiteral("warning"), tr("接收校正状态应答超时，请检查系统！"));
+    dialogs()->warning(this, tr("警告"), tr("接收校正状态应答超时，请检查系统！"));
 }
 
 void ScreenCalibration::showCalState(const QString &data)

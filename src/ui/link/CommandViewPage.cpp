@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,7 +18,10 @@ CommandViewPage::CommandViewPage(QWidget *parent) : QWidget(parent)
     m_view->setObjectName(QStringLiteral("plainTextEdit_IoDetail"));
     m_view->setReadOnly(true);
     m_view->setMaximumBlockCount(kMaxLines);
-    m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long frames wrap at the bytes' spaces: every line is read from its start without
+    // scrolling sideways.
+    m_view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto *clearButton = new QPushButton(tr("清空"), this);
     clearButton->setObjectName(QStringLiteral("pushButton_ClearIoDetail"));
@@ -30,6 +34,19 @@ CommandViewPage::CommandViewPage(QWidget *parent) : QWidget(parent)
 void CommandViewPage::appendLine(const QString &line)
 {
     m_view->appendPlainText(line);
+}
+
+void CommandViewPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showNewest();
+}
+
+void CommandViewPage::showNewest()
+{
+    m_view->moveCursor(QTextCursor::End);
+    m_view->ensureCursorVisible();
+    m_view->horizontalScrollBar()->setValue(0);
 }
 
 QString CommandViewPage::contents() const

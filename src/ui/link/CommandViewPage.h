@@ -12,9 +12,15 @@ public:
     explicit CommandViewPage(QWidget *parent = nullptr);
     void appendLine(const QString &line);
     QString contents() const;
+    QPlainTextEdit *view() const { return m_view; }
 
 public slots:
     void clear();
+    // The newest line in sight, lines read from their start.
+    void showNewest();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QPlainTextEdit *m_view;

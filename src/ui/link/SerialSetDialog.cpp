@@ -3,6 +3,7 @@
 #include "link/PortScanner.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -52,13 +53,30 @@ SerialSetDialog::SerialSetDialog(QWidget *parent) : QDialog(parent)
     m_openButton->setObjectName(QStringLiteral("openBtn"));
     m_refreshButton = new QPushButton(tr("刷新端口"), this);
     m_refreshButton->setObjectName(QStringLiteral("refreshBtn"));
+    // Which port the controller is on, and a word before the user takes that port from it.
+    m_controller = new QLabel(this);
+    m_controller->setObjectName(QStringLiteral("labelControllerPort"));
+    m_takeover = new QLabel(this);
+    m_takeover->setObjectName(QStringLiteral("labelTakeover"));
+    m_takeover->setWordWrap(true);
+    m_takeover->setStyleSheet(QStringLiteral("color: #c0392b;"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_refreshButton);
     buttons->addWidget(m_openButton);
+    auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    close->setObjectName(QStringLiteral("buttonBoxClose"));
+    close->button(QDialogButtonBox::Close)->setText(tr("关闭"));
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_controller);
     layout->addLayout(form);
+    layout->addWidget(m_takeover);
     layout->addLayout(buttons);
+    layout->addWidget(close);
+    // A dialog of its own over the window, not a strip floating over every page.
+    setWindowModality(Qt::WindowModal);
+    setMinimumWidth(460);
 
     fillParameters();
     connect(m_port, qOverload<int>(&QComboBox::currentIndexChanged), this, &SerialSetDialog::showPortInfo);
@@ -102,10 +120,36 @@ void SerialSetDialog::on_refreshBtn_clicked()
     const QString previous = m_port->currentText();
     m_port->clear();
     // The system's ports plus those named in the settings (e.g. the simulator's pty).
-    m_port->addItems(PortScanner::candidatePorts());
+    m_port->addItems(PortScanner::candidatePorts(m_extraPorts));
     const int keep = m_port->findText(previous);
     m_port->setCurrentIndex(keep >= 0 ? keep : 0);
     showPortInfo(m_port->currentIndex());
+}
+
+void SerialSetDialog::setExtraPorts(const QStringList &ports)
+{
+    m_extraPorts = ports;
+    on_refreshBtn_clicked();
+}
+
+void SerialSetDialog::setControllerPort(const QString &port)
+{
+    m_controllerPort = port;
+    showControllerNote();
+}
+
+QString SerialSetDialog::controllerNote() const
+{
+    return m_controller->text() + QLatin1Char('\n') + m_takeover->text();
+}
+
+void SerialSetDialog::showControllerNote()
+{
+    m_controller->setText(m_controllerPort.isEmpty() ? tr("控制器未通过串口连接。")
+                                                     : tr("控制器所在串口：%1").arg(m_controllerPort));
+    const bool taken = !m_open && PortScanner::samePort(m_port->currentText(), m_controllerPort);
+    m_takeover->setText(taken ? tr("控制器正在使用此串口：打开它会断开与控制器的连接。") : QString());
+    m_takeover->setVisible(taken);
 }
 
 void SerialSetDialog::showPortInfo(int idx)
@@ -123,6 +167,7 @@ void SerialSetDialog::showPortInfo(int idx)
                            .arg(orNone(hex(info.hasVendorIdentifier(), info.vendorIdentifier()))));
     m_info[5]->setText(QStringLiteral("Product Identifier: %1")
                            .arg(orNone(hex(info.hasProductIdentifier(), info.productIdentifier()))));
+    showControllerNote();
 }
 
 void SerialSetDialog::checkCustomBaudRatePolicy(int idx)
@@ -179,6 +224,7 @@ void SerialSetDialog::setPortOpen(bool open)
 {
     m_open = open;
     m_openButton->setText(open ? tr("关闭串口") : tr("打开串口"));
+    showControllerNote();
 }
 
 void SerialSetDialog::openserial()

@@ -34,6 +34,11 @@ public:
     bool validate(QString *error) const;
     // The main window reports whether the port is open; the button follows.
     void setPortOpen(bool open);
+    // Names listed besides the system's ports and the setting's (the demo's pty).
+    void setExtraPorts(const QStringList &ports);
+    // The port the controller link is on (empty: not connected over a serial port).
+    void setControllerPort(const QString &port);
+    QString controllerNote() const;
     bool portOpen() const { return m_open; }
 
 public slots:
@@ -49,6 +54,7 @@ signals:
 
 private:
     void fillParameters();
+    void showControllerNote();
 
     QComboBox *m_port;
     QComboBox *m_baud;
@@ -59,5 +65,9 @@ private:
     QLabel *m_info[6];
     QPushButton *m_openButton;
     QPushButton *m_refreshButton;
+    QLabel *m_controller;
+    QLabel *m_takeover;
+    QStringList m_extraPorts;
+    QString m_controllerPort;
     bool m_open = false;
 };

@@ -1,5 +1,7 @@
 #include "MenuBar.h"
 
+#include <QActionGroup>
+
 #include "QtGui.h"
 
 #include <QHBoxLayout>
@@ -65,6 +67,12 @@ QToolButton *MenuBar::mainButton(int mainIndex) const
     return mainIndex >= 0 && mainIndex < m_buttons.size() ? m_buttons[mainIndex] : nullptr;
 }
 
+void MenuBar::setExclusiveChoice(int mainIndex, int checkedSub)
+{
+    m_checkedSub.insert(mainIndex, checkedSub);
+    rebuild();
+}
+
 void MenuBar::select(int mainIndex)
 {
     const QtGui skin;
@@ -79,11 +87,21 @@ QMenu *MenuBar::buildMenu(int mainIndex)
         return nullptr;
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("menu_%1").arg(mainIndex));
+    QActionGroup *choice = nullptr;
+    if (m_checkedSub.contains(mainIndex)) {
+        choice = new QActionGroup(menu);
+        choice->setExclusive(true);
+    }
     for (int s = 0; s < e.subs.size(); ++s) {
         const QStringList &children = m_children[mainIndex][s];
         if (children.isEmpty()) {
             QAction *a = menu->addAction(e.subs.at(s));
             a->setObjectName(QStringLiteral("menuAction_%1_%2").arg(mainIndex).arg(s));
+            if (choice) {
+                a->setCheckable(true);
+                a->setChecked(m_checkedSub.value(mainIndex) == s);
+                choice->addAction(a);
+            }
             connect(a, &QAction::triggered, this, [this, mainIndex, s] { emit ClickedMenu(mainIndex, s, 0); });
             continue;
         }
@@ -101,6 +119,8 @@ void MenuBar::rebuild()
 {
     qDeleteAll(m_buttons);
     m_buttons.clear();
+    // The buttons do not own their menus; old ones would pile up with stale actions.
+    qDeleteAll(findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
     auto *box = static_cast<QHBoxLayout *>(layout());
     while (box->count() > 0)
         delete box->takeAt(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -31,6 +32,9 @@ public:
     QToolButton *mainButton(int mainIndex) const;
     // Marks a main button selected with the skin's selected style.
     void select(int mainIndex);
+    // The sub-entries of a main entry become exclusive choices with checkedSub checked
+    // (the language menu shows the language in use).
+    void setExclusiveChoice(int mainIndex, int checkedSub);
 
 signals:
     void ClickedMenu(int MainMenuIndex, int SubMenuIndex, int ChildMenuIndex);
@@ -42,4 +46,5 @@ private:
     QVector<Entry> m_entries;
     QVector<QVector<QStringList>> m_children; // [main][sub]
     QVector<QToolButton *> m_buttons;
+    QMap<int, int> m_checkedSub; // main index -> checked sub-entry
 };
