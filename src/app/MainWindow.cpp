@@ -300,6 +300,8 @@ QString MainWindow::pageTitle(Page p) const
         return m_menuBar->itemText(1, 3, 0);
     case Page::Calibration:
         return m_menuBar->itemText(1, 4, 0);
+    case Page::SmartSetting:
+        return m_menuBar->itemText(1, 5, 0);
     case Page::StoredImage:
         return m_menuBar->itemText(2, 0, 0);
     case Page::HardwareInfo:
