@@ -39,6 +39,8 @@ void MainWindow::setUpDisplayConfigPage()
         if (mode == QLatin1String("factory"))
             page->SetFactoryMode();
     });
+    // The page opens with what was last sent to the cards or loaded, as the user left it.
+    page->restoreReceiveCard();
 }
 
 void MainWindow::SLOTTestCommunication()

@@ -14,6 +14,7 @@
 #include "cardconfig/XSPPZForm.h"
 #include "protocol/FrameCodec.h"
 #include "settings/AppPaths.h"
+#include "settings/AppSettings.h"
 #include "support/PageRig.h"
 
 using namespace PageRig;
@@ -44,6 +45,7 @@ private slots:
     void readBackFollowsTheChip_data();
     void readBackFollowsTheChip();
     void productRecordReadBack();
+    void receiveCardRecordAfterFinishedSend();
 
 private:
     QTemporaryDir m_dir;
@@ -595,6 +597,48 @@ void tst_XSPPZForm::productRecordReadBack()
     page.SlotProdPar(data.left(data.size() - 3));
     QCOMPARE(dialogs.texts(), QStringList{ProductRecord::decodeErrorText()});
     QCOMPARE(PageRig::controlValues(&page), before);
+}
+
+
+// The record holds what reached the cards: not an aborted list, not a control changed while
+// the list ran. A fresh page takes it back.
+void tst_XSPPZForm::receiveCardRecordAfterFinishedSend()
+{
+    auto hasRecord = [] { return AppSettings::registry()->childGroups().contains(ReceiveCardStore::group()); };
+    AppSettings::registry()->remove(ReceiveCardStore::group());
+    RecordingDialogs dialogs;
+    XSPPZForm page;
+    page.setDialogs(&dialogs);
+    page.SetProdType(PROD_TYPE_HDMI);
+    page.setListBusyCheck([] { return false; });
+    CardConfigModel m = configured(PROD_TYPE_HDMI, false);
+    m.module.chip = 2;
+    m.module.xnum = 128;
+    m.module.scan = 7;
+    m.module.direction = 2;
+    page.setModel(m);
+
+    click(page, "pushButton");
+    page.SlotListAborted();
+    QVERIFY(!hasRecord());
+
+    click(page, "pushButton");
+    const CardConfigModel sentModel = page.model();
+    setControl(page, "spinBoxNewLine", "9");
+    QVERIFY(sentModel.basic.newLine != 9);
+    page.SlotListFinished();
+    QVERIFY(hasRecord());
+
+    XSPPZForm fresh;
+    fresh.setDialogs(&dialogs);
+    fresh.SetProdType(PROD_TYPE_HDMI);
+    QVERIFY(!(fresh.model().module == sentModel.module));
+    fresh.restoreReceiveCard();
+    QVERIFY(fresh.model().module == sentModel.module);
+    QCOMPARE(fresh.model().basic.newLine, sentModel.basic.newLine);
+    QCOMPARE(fresh.model().basic.dclkFreq, sentModel.basic.dclkFreq);
+    QCOMPARE(fresh.model().registers, sentModel.registers);
+    QCOMPARE(dialogs.texts(), QStringList());
 }
 
 QTEST_MAIN(tst_XSPPZForm)

@@ -21,12 +21,14 @@
 #include "cardconfig/BasicBatch.h"
 #include "cardconfig/BasicTrace.h"
 #include "cardconfig/ParamChoices.h"
+#include "cardconfig/ISetSettings.h"
 #include "cardconfig/ProductList.h"
 #include "cardconfig/RcfgFile.h"
 #include "cardconfig/RefreshCalculator.h"
 #include "cardconfig/TransferBatches.h"
 #include "common/Dialogs.h"
 #include "settings/AppPaths.h"
+#include "settings/AppSettings.h"
 
 Q_LOGGING_CATEGORY(lcCardPage, "krm.cardconfig.page", QtWarningMsg)
 
@@ -291,7 +293,7 @@ QStringList XSPPZForm::basicBatch()
     return r.frames;
 }
 
-void XSPPZForm::sendConfiguration(const QStringList &frames, int step)
+void XSPPZForm::sendConfiguration(const QStringList &frames, int step, std::optional<CardConfigModel> sent)
 {
     if (frames.isEmpty())
         return;
@@ -299,6 +301,7 @@ void XSPPZForm::sendConfiguration(const QStringList &frames, int step)
     // on this page's transfer state (its 4101 would count as this page's solidify step).
     if (!(m_listBusy && m_listBusy())) {
         m_sending = true;
+        m_sentModel = std::move(sent);
         emit transferStateChanged(true, false, step);
     }
     emit Send(frames);
@@ -310,7 +313,7 @@ void XSPPZForm::on_pushButton_clicked()
     const BatchResult r = TransferBatches::sendBatch(m);
     showMessages(r.messages);
     traceBasicBatch(m);
-    sendConfiguration(r.frames, 0);
+    sendConfiguration(r.frames, 0, m);
 }
 
 void XSPPZForm::on_pushButton_ModuleConfig_clicked()
@@ -319,7 +322,7 @@ void XSPPZForm::on_pushButton_ModuleConfig_clicked()
     const BatchResult r = TransferBatches::moduleConfigBatch(m);
     showMessages(r.messages);
     traceBasicBatch(m);
-    sendConfiguration(r.frames, 0);
+    sendConfiguration(r.frames, 0, m);
 }
 
 void XSPPZForm::on_pushButton_SetSinglePar_clicked()
@@ -356,6 +359,9 @@ void XSPPZForm::SlotListFinished()
 {
     if (m_sending) {
         m_sending = false;
+        if (m_sentModel)
+            saveReceiveCard(*m_sentModel);
+        m_sentModel.reset();
         emit transferStateChanged(false, false, 0);
     }
     // The chip's value comes right after its one-frame list ends; the list it chooses follows.
@@ -365,6 +371,7 @@ void XSPPZForm::SlotListFinished()
 
 void XSPPZForm::SlotListAborted()
 {
+    m_sentModel.reset();
     if (m_sending) {
         m_sending = false;
         emit transferStateChanged(false, false, 0);
@@ -483,10 +490,36 @@ bool XSPPZForm::loadFile(const QString &path)
 {
     CardConfigModel m = model();
     const RcfgFile::LoadResult r = RcfgFile::load(path, m);
-    if (r.ok)
+    if (r.ok) {
         setModel(m);
+        saveReceiveCard(m);
+    }
     showMessages(r.messages);
     return r.ok;
+}
+
+void XSPPZForm::saveReceiveCard(const CardConfigModel &model)
+{
+    // The smart setting's answers and tables travel with the module they describe.
+    const ISetSettings *iset = ISetSettings::instance();
+    m_extras.dataType = iset->getDataType();
+    m_extras.boardType = iset->getBoardType();
+    m_extras.afterGlow = iset->getAfterGlow();
+    m_extras.strAdjustRow = iset->getStrAdjustRow();
+    m_extras.strAdjustColumn = iset->getStrAdjustColumn();
+    m_extras.strAdjustIC = iset->getStrAdjustIC();
+    auto settings = AppSettings::registry();
+    ReceiveCardStore::save(*settings, model, m_extras);
+}
+
+void XSPPZForm::restoreReceiveCard()
+{
+    auto settings = AppSettings::registry();
+    CardConfigModel m = model();
+    const ReceiveCardStore::LoadResult r = ReceiveCardStore::load(*settings, &m, &m_extras);
+    // Bad values are in the log already; what could be read is taken.
+    if (r.found)
+        setModel(m);
 }
 
 void XSPPZForm::sendFile(const QString &path)
@@ -500,7 +533,7 @@ void XSPPZForm::sendFile(const QString &path)
     const BatchResult r = TransferBatches::sendBatch(m);
     showMessages(r.messages);
     traceBasicBatch(m);
-    sendConfiguration(r.frames, 3);
+    sendConfiguration(r.frames, 3, m);
 }
 
 void XSPPZForm::SendScrConCfg(const QVector<int> &Cfg_Np1, const QVector<int> &Cfg_Np2, const QVector<int> &Cfg_Np3,

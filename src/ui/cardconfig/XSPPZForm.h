@@ -3,11 +3,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "CardFileChooser.h"
 #include "cardconfig/CardConfigModel.h"
 #include "cardconfig/CardMessage.h"
 #include "cardconfig/ReadBackSequence.h"
+#include "cardconfig/ReceiveCardStore.h"
 #include "model/ProdType.h"
 
 class CardConfigControls;
@@ -49,6 +51,12 @@ public:
     QStringList basicBatch();
     // Product names from "ProductCfg.ini"; the warning when it is missing.
     void reloadProductList(const QString &path);
+
+    // The receiving-card record in the settings: written when a sent configuration has reached
+    // the cards or a file was loaded, read back when the window starts.
+    void saveReceiveCard(const CardConfigModel &model);
+    void restoreReceiveCard();
+    const ReceiveCardExtras &receiveCardExtras() const { return m_extras; }
 
 public slots:
     void SetProdType(PROD_TYPE type);
@@ -113,7 +121,7 @@ private:
     void onChipChanged(int position);
     void fillControls(CardConfigModel model);
     void showMessages(const CardMessages &messages);
-    void sendConfiguration(const QStringList &frames, int step);
+    void sendConfiguration(const QStringList &frames, int step, std::optional<CardConfigModel> sent = std::nullopt);
     void traceBasicBatch(const CardConfigModel &model);
     bool loadFile(const QString &path);
     void sendFile(const QString &path);
@@ -135,4 +143,7 @@ private:
     bool m_reading = false;
     bool m_sending = false;
     bool m_productListLoaded = false;
+    // What the running send list carries, recorded once the list ends.
+    std::optional<CardConfigModel> m_sentModel;
+    ReceiveCardExtras m_extras;
 };
