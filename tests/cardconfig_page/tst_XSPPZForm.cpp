@@ -9,6 +9,7 @@
 #include "cardconfig/RcfgFile.h"
 #include "cardconfig/RefreshCalculator.h"
 #include "cardconfig/RegisterMap.h"
+#include "cardconfig/SingleCardFrames.h"
 #include "cardconfig/TransferBatches.h"
 #include "cardconfig/CardConfigControls.h"
 #include "cardconfig/XSPPZForm.h"
@@ -46,6 +47,8 @@ private slots:
     void readBackFollowsTheChip();
     void productRecordReadBack();
     void receiveCardRecordAfterFinishedSend();
+    void oneCardTasks_data();
+    void oneCardTasks();
 
 private:
     QTemporaryDir m_dir;
@@ -639,6 +642,64 @@ void tst_XSPPZForm::receiveCardRecordAfterFinishedSend()
     QCOMPARE(fresh.model().basic.dclkFreq, sentModel.basic.dclkFreq);
     QCOMPARE(fresh.model().registers, sentModel.registers);
     QCOMPARE(dialogs.texts(), QStringList());
+}
+
+void tst_XSPPZForm::oneCardTasks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<bool>("finished"); // how the engine ends the list
+    QTest::addColumn<QString>("text");
+    QTest::newRow("send reaches the card") << "BtnSenToRecCard" << true << true << "发送参数到接收卡成功！";
+    QTest::newRow("send aborted") << "BtnSenToRecCard" << true << false << "发送参数到接收卡失败！";
+    QTest::newRow("read aborted") << "BtnChoRecCard" << true << false << "从接收卡回读信息失败！";
+    QTest::newRow("send cancelled") << "BtnSenToRecCard" << false << true << "";
+    QTest::newRow("read cancelled") << "BtnChoRecCard" << false << true << "";
+}
+
+// The page's own lists go to the chosen card only, and the user hears how the list ended. The
+// chooser is offered the window's cards.
+void tst_XSPPZForm::oneCardTasks()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, chosen);
+    QFETCH(bool, finished);
+    QFETCH(QString, text);
+    RecordingDialogs dialogs;
+    XSPPZForm page;
+    page.setDialogs(&dialogs);
+    page.SetProdType(PROD_TYPE_BNC);
+    page.setListBusyCheck([] { return false; });
+    ScreenCard known;
+    known.port = 2;
+    known.number = 5;
+    page.setCardSource([known] { return QVector<ScreenCard>{known}; });
+    QVector<ScreenCard> offered;
+    page.setCardChooser([&](QWidget *, const QVector<ScreenCard> &cards, int *port, int *card) {
+        offered = cards;
+        *port = 2;
+        *card = 5;
+        return chosen;
+    });
+    const QStringList all = button == QLatin1String("BtnSenToRecCard") ? TransferBatches::sendBatch(page.model()).frames
+                                                                        : TransferBatches::readChipBatch();
+    QSignalSpy send(&page, &XSPPZForm::Send);
+    click(page, button);
+    QCOMPARE(offered, QVector<ScreenCard>{known});
+    if (!chosen) {
+        QCOMPARE(send.count(), 0);
+        return;
+    }
+    QCOMPARE(send.count(), 1);
+    QCOMPARE(send.first().at(0).toStringList(), SingleCardFrames::readdress(all, 2, 5));
+    if (finished)
+        page.SlotListFinished();
+    else
+        page.SlotListAborted();
+    QCOMPARE(dialogs.texts(), QStringList{text});
+    // The next list goes to all cards again.
+    click(page, "pushButton");
+    QCOMPARE(send.last().at(0).toStringList(), TransferBatches::sendBatch(page.model()).frames);
 }
 
 QTEST_MAIN(tst_XSPPZForm)

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "CardConfigControls.h"
+#include "ChoRecCard.h"
 #include "FactoryTab.h"
 #include "cardconfig/BasicBatch.h"
 #include "cardconfig/BasicTrace.h"
@@ -25,6 +26,7 @@
 #include "cardconfig/ProductList.h"
 #include "cardconfig/RcfgFile.h"
 #include "cardconfig/RefreshCalculator.h"
+#include "cardconfig/SingleCardFrames.h"
 #include "cardconfig/TransferBatches.h"
 #include "common/Dialogs.h"
 #include "settings/AppPaths.h"
@@ -106,6 +108,8 @@ QWidget *XSPPZForm::buildCardTab()
         {"BtnSaveToFile", tr("保存到文件"), &XSPPZForm::on_BtnSaveToFile_clicked},
         {"BtnLoadFromFile", tr("从文件载入"), &XSPPZForm::on_BtnLoadFromFile_clicked},
         {"pushButton_TestCommunication", tr("通信测试"), &XSPPZForm::on_pushButton_TestCommunication_clicked},
+        {"BtnChoRecCard", tr("从接收卡回读"), &XSPPZForm::on_BtnChoRecCard_clicked},
+        {"BtnSenToRecCard", tr("发送到接收卡"), &XSPPZForm::on_BtnSenToRecCard_clicked},
     };
     int i = 0;
     for (const auto &b : kButtons) {
@@ -362,16 +366,31 @@ void XSPPZForm::SlotListFinished()
         if (m_sentModel)
             saveReceiveCard(*m_sentModel);
         m_sentModel.reset();
+        if (m_cardTask == CardTask::Send) {
+            m_cardTask = CardTask::None;
+            dialogs()->information(this, tr("提示"), tr("发送参数到接收卡成功！"));
+        }
         emit transferStateChanged(false, false, 0);
     }
     // The chip's value comes right after its one-frame list ends; the list it chooses follows.
-    if (m_readState == ReadState::Reading)
+    if (m_readState == ReadState::Reading) {
         m_readState = ReadState::Idle;
+        if (m_cardTask == CardTask::Read) {
+            m_cardTask = CardTask::None;
+            dialogs()->information(this, tr("提示"), tr("从接收卡回读信息成功！"));
+        }
+    }
 }
 
 void XSPPZForm::SlotListAborted()
 {
     m_sentModel.reset();
+    const CardTask task = m_cardTask;
+    m_cardTask = CardTask::None;
+    if (task == CardTask::Read)
+        dialogs()->warning(this, tr("警告"), tr("从接收卡回读信息失败！"));
+    else if (task == CardTask::Send)
+        dialogs()->warning(this, tr("警告"), tr("发送参数到接收卡失败！"));
     if (m_sending) {
         m_sending = false;
         emit transferStateChanged(false, false, 0);
@@ -429,9 +448,11 @@ void XSPPZForm::SlotDisplayPara(const QString &serialNumber, const QString &Para
     showMessages(step.messages);
     if (step.ended) {
         m_readState = ReadState::Idle;
+        if (m_cardTask == CardTask::Read)
+            m_cardTask = CardTask::None; // the chip's messages say why
     } else if (!step.followUp.isEmpty()) {
         m_readState = ReadState::Reading;
-        emit Send(step.followUp);
+        emit Send(addressed(step.followUp));
     }
 }
 
@@ -560,4 +581,70 @@ void XSPPZForm::HDMISendScrConCfg(int CoordX, int CoordY, int Width, int Height,
         return;
     }
     emit Send(frames);
+}
+
+QStringList XSPPZForm::addressed(const QStringList &frames) const
+{
+    return m_cardTask == CardTask::None ? frames : SingleCardFrames::readdress(frames, m_cardPort, m_cardNumber);
+}
+
+bool XSPPZForm::chooseCard(int *port, int *card)
+{
+    const QVector<ScreenCard> cards = m_cardSource ? m_cardSource() : QVector<ScreenCard>();
+    if (m_cardChooser)
+        return m_cardChooser(this, cards, port, card);
+    ChoRecCard dialog(cards, this);
+    if (*port > 0)
+        dialog.setAddress(*port, *card);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *port = dialog.port();
+    *card = dialog.card();
+    return true;
+}
+
+void XSPPZForm::on_BtnChoRecCard_clicked()
+{
+    int port = m_cardPort;
+    int card = m_cardNumber;
+    if (chooseCard(&port, &card))
+        readFromCard(port, card);
+}
+
+void XSPPZForm::on_BtnSenToRecCard_clicked()
+{
+    int port = m_cardPort;
+    int card = m_cardNumber;
+    if (chooseCard(&port, &card))
+        sendToCard(port, card);
+}
+
+void XSPPZForm::readFromCard(int port, int card)
+{
+    // Another list running would drop this one: no task that could never end.
+    if (!SingleCardFrames::validAddress(port, card) || (m_listBusy && m_listBusy()))
+        return;
+    m_cardTask = CardTask::Read;
+    m_cardPort = port;
+    m_cardNumber = card;
+    m_reading = true;
+    m_protectTimer.start(kProtectMs);
+    m_readState = ReadState::AwaitChip;
+    emit Send(addressed(m_sequence.start()));
+}
+
+void XSPPZForm::sendToCard(int port, int card)
+{
+    if (!SingleCardFrames::validAddress(port, card) || (m_listBusy && m_listBusy()))
+        return;
+    const CardConfigModel m = model();
+    const BatchResult r = TransferBatches::sendBatch(m);
+    showMessages(r.messages);
+    if (r.frames.isEmpty())
+        return;
+    traceBasicBatch(m);
+    m_cardTask = CardTask::Send;
+    m_cardPort = port;
+    m_cardNumber = card;
+    sendConfiguration(addressed(r.frames), 0, m);
 }

@@ -11,6 +11,7 @@
 #include "cardconfig/ReadBackSequence.h"
 #include "cardconfig/ReceiveCardStore.h"
 #include "model/ProdType.h"
+#include "screen/ScreenLayout.h"
 
 class CardConfigControls;
 class Dialogs;
@@ -58,6 +59,15 @@ public:
     void restoreReceiveCard();
     const ReceiveCardExtras &receiveCardExtras() const { return m_extras; }
 
+    // One receiving card instead of all: the cards the window knows of are offered in a
+    // chooser (the dialog by default; tests put their own).
+    using CardChooser = std::function<bool(QWidget *parent, const QVector<ScreenCard> &cards, int *port, int *card)>;
+    void setCardChooser(CardChooser chooser) { m_cardChooser = std::move(chooser); }
+    void setCardSource(std::function<QVector<ScreenCard>()> source) { m_cardSource = std::move(source); }
+    // The page's read back, and its send list, addressed to that card only.
+    void readFromCard(int port, int card);
+    void sendToCard(int port, int card);
+
 public slots:
     void SetProdType(PROD_TYPE type);
     void SetFactoryMode();
@@ -93,6 +103,8 @@ public slots:
     void on_BtnSaveToFile_clicked();
     void on_BtnLoadFromFile_clicked();
     void on_pushButton_TestCommunication_clicked();
+    void on_BtnChoRecCard_clicked();
+    void on_BtnSenToRecCard_clicked();
 
 signals:
     void Send(const QStringList &frames);
@@ -113,6 +125,7 @@ protected:
 
 private:
     enum class ReadState { Idle, AwaitChip, Reading };
+    enum class CardTask { None, Read, Send };
 
     QWidget *buildCardTab();
     void connectTriggers();
@@ -126,6 +139,9 @@ private:
     bool loadFile(const QString &path);
     void sendFile(const QString &path);
     Dialogs *dialogs() const;
+    // The frames as they go out: for the chosen card while a one-card task runs.
+    QStringList addressed(const QStringList &frames) const;
+    bool chooseCard(int *port, int *card);
 
     CardConfigControls *m_controls = nullptr;
     FactoryTab *m_factory = nullptr;
@@ -146,4 +162,9 @@ private:
     // What the running send list carries, recorded once the list ends.
     std::optional<CardConfigModel> m_sentModel;
     ReceiveCardExtras m_extras;
+    CardTask m_cardTask = CardTask::None;
+    int m_cardPort = 0;
+    int m_cardNumber = 0;
+    CardChooser m_cardChooser;
+    std::function<QVector<ScreenCard>()> m_cardSource;
 };
