@@ -409,6 +409,14 @@
         <source>请设置接收卡地址：</source>
         <translation>Set the receiving card address:</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CoefficientDatabase</name>

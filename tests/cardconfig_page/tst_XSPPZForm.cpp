@@ -12,6 +12,7 @@
 #include "cardconfig/SingleCardFrames.h"
 #include "cardconfig/TransferBatches.h"
 #include "cardconfig/CardConfigControls.h"
+#include "cardconfig/ChoRecCard.h"
 #include "cardconfig/XSPPZForm.h"
 #include "protocol/FrameCodec.h"
 #include "settings/AppPaths.h"
@@ -49,6 +50,7 @@ private slots:
     void receiveCardRecordAfterFinishedSend();
     void oneCardTasks_data();
     void oneCardTasks();
+    void cardChooserRows();
 
 private:
     QTemporaryDir m_dir;
@@ -700,6 +702,35 @@ void tst_XSPPZForm::oneCardTasks()
     // The next list goes to all cards again.
     click(page, "pushButton");
     QCOMPARE(send.last().at(0).toStringList(), TransferBatches::sendBatch(page.model()).frames);
+}
+
+// The chooser lists the BNC cards (an HDMI card has no port address); a row fills the address.
+void tst_XSPPZForm::cardChooserRows()
+{
+    ScreenCard hdmi;
+    hdmi.number = 9;
+    ScreenCard a;
+    a.sendingCard = 2;
+    a.port = 3;
+    a.number = 4;
+    a.x = 128;
+    a.y = 64;
+    ScreenCard b = a;
+    b.port = 1;
+    b.number = 7;
+    ChoRecCard dialog({hdmi, a, b});
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    QStringList row;
+    for (int c = 0; c < table->columnCount(); ++c)
+        row << table->item(0, c)->text();
+    QCOMPARE(row, (QStringList{"(128, 64)", "2", "3", "4"}));
+    QCOMPARE(dialog.port(), 3);
+    QCOMPARE(dialog.card(), 4);
+    table->setCurrentCell(1, 0);
+    QCOMPARE(dialog.port(), 1);
+    QCOMPARE(dialog.card(), 7);
 }
 
 QTEST_MAIN(tst_XSPPZForm)
