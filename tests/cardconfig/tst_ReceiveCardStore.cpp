@@ -35,6 +35,11 @@ class tst_ReceiveCardStore : public QObject
         m.basic.afterGlow = 11;
         m.basic.brightness = QStringLiteral("88.5%");
         m.basic.connectIcAmount = 20;
+        m.basic.singleLineGclkCnt = ParamChoices::singleLineGclkCnts().first();
+        m.basic.grayLevels = ParamChoices::grayLevels().first();
+        m.basic.gclkDouble = true;
+        m.basic.moduleChip2 = 2;
+        m.basic.scan2 = 7;
         m.registers.mbi5153[0] = QStringLiteral("1234");
         m.registers.mbi5359.last() = QStringLiteral("ABCD");
         m.registers.icndGreen[46] = QStringLiteral("0F0F");
@@ -117,6 +122,7 @@ private slots:
         QTest::newRow("chip out of list") << "ModuleChip" << QVariant(99);
         QTest::newRow("negative width") << "Boardwidth_Xnum" << QVariant(-1);
         QTest::newRow("text for number") << "spinBoxTDead" << QVariant(QStringLiteral("abc"));
+        QTest::newRow("flag not 0 or 1") << "ChkOpenGCLKDouble" << QVariant(2);
         QTest::newRow("missing busy") << "busy_val1" << QVariant();
         QTest::newRow("unknown DCLK") << "comboBoxDCLKFreq" << QVariant(QStringLiteral("7.77"));
         QTest::newRow("brightness over 100") << "labelBrightness" << QVariant(QStringLiteral("130%"));

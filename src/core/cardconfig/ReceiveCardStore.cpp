@@ -116,6 +116,10 @@ const QList<IntField> &intFields()
         {"boxHeight", [](CardConfigModel &, ReceiveCardExtras &e) -> int & { return e.boxHeight; }, 0, kAny},
         {"boxDirection", [](CardConfigModel &, ReceiveCardExtras &e) -> int & { return e.boxDirection; }, 0, kAny},
         {"ConnectICAmount", [](CardConfigModel &m, ReceiveCardExtras &) -> int & { return m.basic.connectIcAmount; }, 0, kAny},
+        // The refresh and brightness figures are recomputed from these when the page starts.
+        {"comboBox_moduleChip_2", [](CardConfigModel &m, ReceiveCardExtras &) -> int & { return m.basic.moduleChip2; }, 0, last(ParamChoices::moduleChips2())},
+        {"comboBox_scan_2", [](CardConfigModel &m, ReceiveCardExtras &) -> int & { return m.basic.scan2; }, 0, last(ParamChoices::scans2())},
+        {"ChkOpenGCLKDouble", [](CardConfigModel &, ReceiveCardExtras &e) -> int & { return e.gclkDouble; }, 0, 1},
         {"busy_val0", [](CardConfigModel &, ReceiveCardExtras &e) -> int & { return e.busy[0]; }, 0, kAny},
         {"busy_val1", [](CardConfigModel &, ReceiveCardExtras &e) -> int & { return e.busy[1]; }, 0, kAny},
         {"busy_val2", [](CardConfigModel &, ReceiveCardExtras &e) -> int & { return e.busy[2]; }, 0, kAny},
@@ -142,6 +146,8 @@ const QList<TextField> &textFields()
         {"comboBoxGCLKFreq", [](CardConfigModel &m, ReceiveCardExtras &) -> QString & { return m.basic.gclkFreq; }, oneOf(ParamChoices::gclkFreqs())},
         {"comboBoxDCLKDutyRation", [](CardConfigModel &m, ReceiveCardExtras &) -> QString & { return m.basic.dutyRatio; }, oneOf(ParamChoices::dutyRatios())},
         {"labelBrightness", [](CardConfigModel &m, ReceiveCardExtras &) -> QString & { return m.basic.brightness; }, isBrightness},
+        {"comboBoxSingleLineGCLKCnt", [](CardConfigModel &m, ReceiveCardExtras &) -> QString & { return m.basic.singleLineGclkCnt; }, oneOf(ParamChoices::singleLineGclkCnts())},
+        {"comboBoxGrayLevels", [](CardConfigModel &m, ReceiveCardExtras &) -> QString & { return m.basic.grayLevels; }, oneOf(ParamChoices::grayLevels())},
     };
     return fields;
 }
@@ -196,6 +202,7 @@ QList<ReceiveCardStore::Entry> ReceiveCardStore::entries(const CardConfigModel &
     // The field tables hand out references; copies keep the arguments untouched.
     CardConfigModel m = model;
     ReceiveCardExtras e = extras;
+    e.gclkDouble = m.basic.gclkDouble ? 1 : 0;
     QList<Entry> out;
     for (const TextField &f : textFields())
         out << Entry{QLatin1String(f.key), f.ref(m, e)};
@@ -233,6 +240,7 @@ ReceiveCardStore::LoadResult ReceiveCardStore::load(QSettings &settings, CardCon
     if (!settings.childGroups().contains(group()))
         return result;
     result.found = true;
+    extras->gclkDouble = model->basic.gclkDouble ? 1 : 0;
     settings.beginGroup(group());
     auto problem = [&result](const QString &key, const QVariant &v) {
         result.problems << (v.isValid() ? QStringLiteral("%1 = %2").arg(key, v.toString())
@@ -281,6 +289,7 @@ ReceiveCardStore::LoadResult ReceiveCardStore::load(QSettings &settings, CardCon
             model->registers.*(g.list) = values;
     }
     settings.endGroup();
+    model->basic.gclkDouble = extras->gclkDouble != 0;
     for (const QString &p : result.problems)
         qCWarning(lcReceiveCard) << "receiving-card record:" << p << "- default kept";
     return result;

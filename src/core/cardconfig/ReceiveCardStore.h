@@ -40,6 +40,9 @@ struct ReceiveCardExtras
     int boxHeight = 0;
     int boxDirection = 0;
     std::array<int, 3> busy{{0, 0, 0}};
+    // ChkOpenGCLKDouble as the record holds it (0 or 1): a mirror of the model's flag, not
+    // compared.
+    int gclkDouble = 0;
 
     bool operator==(const ReceiveCardExtras &o) const;
     bool operator!=(const ReceiveCardExtras &o) const { return !(*this == o); }
