@@ -38,6 +38,14 @@ QByteArray sized(const QByteArray &data, int length)
     return data.left(length).leftJustified(length, '\0');
 }
 
+// Output port 1..4, then a card number of at least 1 low byte first.
+bool addressesOneCard(const SimRequest &r)
+{
+    const int port = uchar(r.receiver.at(0));
+    const int card = uchar(r.receiver.at(1)) | (uchar(r.receiver.at(2)) << 8);
+    return port >= 1 && port <= kOutputs && card >= 1;
+}
+
 } // namespace
 
 SimDevice::SimDevice(int number, const BoardIdentity &identity, int receivers)
@@ -86,7 +94,10 @@ QByteArray SimDevice::read(const SimRequest &r, const RegisterDefaults::Context 
     auto it = m_memory.constFind(key(r));
     if (it == m_memory.constEnd() && !r.toAllReceivers() && !r.toBoardItself())
         it = m_memory.constFind(key(r, true));
-    if (it == m_memory.constEnd()) {
+    // A card addressed on its own answers with what it was given or what all cards were
+    // given, never with what another single card got.
+    const bool oneCard = addressesOneCard(r);
+    if (it == m_memory.constEnd() && !oneCard) {
         const auto only = m_onlyKeyOfCode.constFind(r.code);
         if (only != m_onlyKeyOfCode.constEnd())
             it = m_memory.constFind(*only);
@@ -112,8 +123,11 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
         const quint32 receiver = (uchar(r.receiver.at(0)) << 16) | (uchar(r.receiver.at(1)) << 8) | uchar(r.receiver.at(2));
         const bool screenFrame = isScreenConnectCode(r.code) && r.receiver == kScreenReceiver;
         bool noCard = r.toAllReceivers() || screenFrame ? m_receivers == 0 : receiver > quint32(m_receivers);
-        if (r.code == kFlashLoad) {
-            // Output port, then the card's number low byte first.
+        // Output port, then the card's number low byte first: a flash load always, any other
+        // frame whose first receiver byte names a port (one card on its own). A plain card
+        // number never has a first byte of 1..4: that would be a number above 65535.
+        const bool portForm = !screenFrame && addressesOneCard(r);
+        if (r.code == kFlashLoad || portForm) {
             const int port = uchar(r.receiver.at(0));
             const int card = uchar(r.receiver.at(1)) | (uchar(r.receiver.at(2)) << 8);
             noCard = port < 1 || port > kOutputs || card < 1 || card > m_receivers;

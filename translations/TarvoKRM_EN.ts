@@ -384,6 +384,41 @@
     </message>
 </context>
 <context>
+    <name>ChoRecCard</name>
+    <message>
+        <source>请选择接收卡</source>
+        <translation>Choose a receiving card</translation>
+    </message>
+    <message>
+        <source>接收卡位置</source>
+        <translation>Receiving card position</translation>
+    </message>
+    <message>
+        <source>发送卡序号</source>
+        <translation>Sending card No.</translation>
+    </message>
+    <message>
+        <source>网口序号</source>
+        <translation>Port No.</translation>
+    </message>
+    <message>
+        <source>接收卡序号</source>
+        <translation>Receiving card No.</translation>
+    </message>
+    <message>
+        <source>请设置接收卡地址：</source>
+        <translation>Set the receiving card address:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CoefficientDatabase</name>
     <message>
         <source>当前选择数据库打开失败</source>
@@ -4355,6 +4390,30 @@ Initialise now?</translation>
     <message>
         <source>板卡配置数据发送失败</source>
         <translation>Sending the card configuration data failed</translation>
+    </message>
+    <message>
+        <source>从接收卡回读</source>
+        <translation>Read from one card</translation>
+    </message>
+    <message>
+        <source>发送到接收卡</source>
+        <translation>Send to one card</translation>
+    </message>
+    <message>
+        <source>发送参数到接收卡成功！</source>
+        <translation>Parameters sent to the receiving card!</translation>
+    </message>
+    <message>
+        <source>从接收卡回读信息成功！</source>
+        <translation>Information read back from the receiving card!</translation>
+    </message>
+    <message>
+        <source>从接收卡回读信息失败！</source>
+        <translation>Reading back from the receiving card failed!</translation>
+    </message>
+    <message>
+        <source>发送参数到接收卡失败！</source>
+        <translation>Sending parameters to the receiving card failed!</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "cardconfig/XSPPZForm.h"
 #include "detect/SystemDetector.h"
 #include "engine/CommandEngine.h"
+#include "screen/ScreenConnect.h"
 
 void MainWindow::setUpDisplayConfigPage()
 {
@@ -39,6 +40,14 @@ void MainWindow::setUpDisplayConfigPage()
         if (mode == QLatin1String("factory"))
             page->SetFactoryMode();
     });
+    // One receiving card is chosen from the wall the screen connection page lays out.
+    page->setCardSource([this] {
+        ScreenLayout layout;
+        QString error;
+        return m_screenConnect && m_screenConnect->currentLayout(&layout, &error) ? layout.cards : QVector<ScreenCard>();
+    });
+    // The page opens with what was last sent to the cards or loaded, as the user left it.
+    page->restoreReceiveCard();
 }
 
 void MainWindow::SLOTTestCommunication()

@@ -6,6 +6,7 @@
 #include "CommandRegistry.h"
 #include "ListSend.h"
 #include "cardconfig/BoardInfo.h"
+#include "cardconfig/SingleCardFrames.h"
 #include "cardconfig/TransferBatches.h"
 
 namespace {
@@ -46,7 +47,8 @@ int runList(CliContext &ctx, const QString &folder)
     return bad == 0 ? kExitOk : kExitFailed;
 }
 
-int runApply(CliContext &ctx, const QString &path)
+// The module configuration of the board file, for all cards or, with an address, one card.
+int runApply(CliContext &ctx, const QString &path, int port = 0, int card = 0)
 {
     BoardInfo info;
     QString why;
@@ -59,13 +61,34 @@ int runApply(CliContext &ctx, const QString &path)
     for (const CardMessage &m : batch.messages)
         ctx.err() << m.title << ": " << m.text << '\n';
     ctx.err().flush();
-    return ListSend::send(ctx, batch.frames, [&ctx] { ctx.finish(kExitOk); });
+    const QStringList frames = port > 0 ? SingleCardFrames::readdress(batch.frames, port, card) : batch.frames;
+    return ListSend::send(ctx, frames, [&ctx] { ctx.finish(kExitOk); });
+}
+
+int number(const QString &text, int min, int max)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n >= min && n <= max ? n : -1;
 }
 
 int runModule(CliContext &ctx)
 {
     const QStringList args = ctx.arguments();
     const QString sub = args.value(0);
+    if (sub == QLatin1String("send-card")) {
+        if (args.size() != 4)
+            return ctx.usageError(QStringLiteral("send-card needs FILE.module PORT CARD"));
+        const int port = number(args.at(2), SingleCardFrames::kMinPort, SingleCardFrames::kMaxPort);
+        const int card = number(args.at(3), SingleCardFrames::kMinCard, SingleCardFrames::kMaxCard);
+        if (port < 0 || card < 0)
+            return ctx.usageError(QStringLiteral("PORT must be %1..%2 and CARD %3..%4")
+                                      .arg(SingleCardFrames::kMinPort)
+                                      .arg(SingleCardFrames::kMaxPort)
+                                      .arg(SingleCardFrames::kMinCard)
+                                      .arg(SingleCardFrames::kMaxCard));
+        return runApply(ctx, args.at(1), port, card);
+    }
     if (args.size() != 2)
         return ctx.usageError(QStringLiteral("%1 needs one argument").arg(sub.isEmpty() ? QStringLiteral("module") : sub));
     if (sub == QLatin1String("show"))
@@ -79,7 +102,7 @@ int runModule(CliContext &ctx)
 
 const CommandRegistrar kModule({
     QStringLiteral("module"),
-    QStringLiteral("show FILE.module | list DIR | apply FILE.module"),
+    QStringLiteral("show FILE.module | list DIR | apply FILE.module | send-card FILE.module PORT CARD"),
     QStringLiteral("Show, list or send the board files of the cabinet library"),
     QStringLiteral("show FILE.module  prints every key of the board file as KEY=VALUE, in file order.\n"
                    "list DIR          one line per \".module\" file of the folder, by file name:\n"
@@ -87,9 +110,12 @@ const CommandRegistrar kModule({
                    "                  not load are named on stderr with the reason (exit 1).\n"
                    "apply FILE.module sends the module configuration the board describes (the module\n"
                    "                  registers and the basic batch, as the configuration page's\n"
-                   "                  module button does); --dry-run prints the frames instead."),
+                   "                  module button does); --dry-run prints the frames instead.\n"
+                   "send-card FILE.module PORT CARD\n"
+                   "                  the same for one receiving card only: output port 1..4, card\n"
+                   "                  1..65535 (the frames name that card instead of all cards)."),
     2,
-    2,
+    4,
     runModule,
 });
 

@@ -4,6 +4,7 @@
 #include "cardconfig/BasicTrace.h"
 #include "cardconfig/ParamChoices.h"
 #include "cardconfig/ProductRecord.h"
+#include "cardconfig/SingleCardFrames.h"
 #include "cardconfig/TransferBatches.h"
 #include "protocol/FrameCodec.h"
 #include "protocol/TextField.h"
@@ -101,6 +102,9 @@ private slots:
     void productRecordMalformed_data();
     void productRecordMalformed();
     void traceAppends();
+    void oneCardAddress_data();
+    void oneCardAddress();
+    void oneCardFramesOnlyChangeAllCards();
 };
 
 void tst_CardBatches::initTestCase()
@@ -391,6 +395,60 @@ void tst_CardBatches::traceAppends()
     QVERIFY(!BasicTrace::append({"x"}, dir.filePath("missing/folder/MBI5353.txt"), &message));
     QCOMPARE(message, (CardMessage{"提示", "不能打开"}));
     QVERIFY(BasicTrace::defaultPath().startsWith(AppPaths::traceDir()));
+}
+
+void tst_CardBatches::oneCardAddress_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("card");
+    QTest::addColumn<QString>("receiver"); // empty: refused
+    QTest::newRow("first card") << 1 << 1 << "010100";
+    QTest::newRow("card number low byte first") << 4 << 0x1234 << "043412";
+    QTest::newRow("last card") << 2 << 65535 << "02ffff";
+    QTest::newRow("port 0") << 0 << 1 << "";
+    QTest::newRow("port 5") << 5 << 1 << "";
+    QTest::newRow("card 0") << 1 << 0 << "";
+    QTest::newRow("card over 16 bits") << 1 << 65536 << "";
+}
+
+void tst_CardBatches::oneCardAddress()
+{
+    QFETCH(int, port);
+    QFETCH(int, card);
+    QFETCH(QString, receiver);
+    const QString frame = QStringLiteral("55aa000300fe0100ffffff0100010000000100") + QStringLiteral("07");
+    const QStringList out = SingleCardFrames::readdress({frame}, port, card);
+    if (receiver.isEmpty()) {
+        QVERIFY(!SingleCardFrames::validAddress(port, card));
+        QCOMPARE(out, QStringList());
+        return;
+    }
+    QCOMPARE(SingleCardFrames::receiverText(port, card), receiver);
+    QCOMPARE(out, QStringList{QStringLiteral("55aa000300fe0100") + receiver + QStringLiteral("0100010000000100") + "07"});
+}
+
+// Frames for the sending card itself, already addressed or too short to hold a receiver pass
+// as they are; the page's read list is re-addressed whole.
+void tst_CardBatches::oneCardFramesOnlyChangeAllCards()
+{
+    const QStringList frames{QStringLiteral("55aa000100fe010000000001000000000001000"),
+                             QStringLiteral("55aa000300fe0100000001000001000000010000"),
+                             QStringLiteral("55aa0003"),
+                             QStringLiteral("55aa000300fe0100FFFFFF0000010000000100")};
+    const QStringList want{frames.at(0), frames.at(1), frames.at(2),
+                           QStringLiteral("55aa000300fe0100030200000001000000010" "0")};
+    QCOMPARE(SingleCardFrames::readdress(frames, 3, 2), want);
+
+    const QStringList list = TransferBatches::normalReadList();
+    const QStringList one = SingleCardFrames::readdress(list, 1, 7);
+    QCOMPARE(one.size(), list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        QString expected = list.at(i);
+        if (expected.mid(16, 6) == QLatin1String("ffffff"))
+            expected.replace(16, 6, QStringLiteral("010700"));
+        QCOMPARE(one.at(i), expected);
+    }
+    QVERIFY(one != list);
 }
 
 QTEST_GUILESS_MAIN(tst_CardBatches)

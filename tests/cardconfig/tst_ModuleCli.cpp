@@ -3,6 +3,7 @@
 #include "common/ProgramRun.h"
 
 #include "cardconfig/BoardInfo.h"
+#include "cardconfig/SingleCardFrames.h"
 #include "cardconfig/TransferBatches.h"
 #include "protocol/FrameCodec.h"
 
@@ -86,6 +87,22 @@ void tst_ModuleCli::showListAndApply()
     r = krmctl({"module", "apply", "--dry-run", bad.fileName()});
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.out.isEmpty());
+
+    // One card: the same frames, addressed to port 3, card 258.
+    r = krmctl({"module", "send-card", "--dry-run", file, "3", "258"});
+    QCOMPARE(r.exitCode, 0);
+    QStringList oneCard = SingleCardFrames::readdress(TransferBatches::moduleConfigBatch(model).frames, 3, 258);
+    for (QString &f : oneCard) {
+        f.replace(FrameCodec::kBoardPos, 2, QStringLiteral("ff"));
+        f = FrameCodec::withChecksum(f);
+    }
+    QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), oneCard);
+    QVERIFY(oneCard != expected);
+    for (const QStringList &args : {QStringList{"5", "1"}, QStringList{"1", "0"}, QStringList{"x", "1"}, QStringList{"1"}}) {
+        r = krmctl(QStringList{"module", "send-card", "--dry-run", file} + args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(r.out.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ModuleCli)

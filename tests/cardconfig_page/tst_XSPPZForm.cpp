@@ -9,11 +9,14 @@
 #include "cardconfig/RcfgFile.h"
 #include "cardconfig/RefreshCalculator.h"
 #include "cardconfig/RegisterMap.h"
+#include "cardconfig/SingleCardFrames.h"
 #include "cardconfig/TransferBatches.h"
 #include "cardconfig/CardConfigControls.h"
+#include "cardconfig/ChoRecCard.h"
 #include "cardconfig/XSPPZForm.h"
 #include "protocol/FrameCodec.h"
 #include "settings/AppPaths.h"
+#include "settings/AppSettings.h"
 #include "support/PageRig.h"
 
 using namespace PageRig;
@@ -44,6 +47,10 @@ private slots:
     void readBackFollowsTheChip_data();
     void readBackFollowsTheChip();
     void productRecordReadBack();
+    void receiveCardRecordAfterFinishedSend();
+    void oneCardTasks_data();
+    void oneCardTasks();
+    void cardChooserRows();
 
 private:
     QTemporaryDir m_dir;
@@ -621,6 +628,135 @@ void tst_XSPPZForm::productRecordReadBack()
     page.SlotProdPar(data.left(data.size() - 3));
     QCOMPARE(dialogs.texts(), QStringList{ProductRecord::decodeErrorText()});
     QCOMPARE(PageRig::controlValues(&page), before);
+}
+
+
+// The record holds what reached the cards: not an aborted list, not a control changed while
+// the list ran. A fresh page takes it back.
+void tst_XSPPZForm::receiveCardRecordAfterFinishedSend()
+{
+    auto hasRecord = [] { return AppSettings::registry()->childGroups().contains(ReceiveCardStore::group()); };
+    AppSettings::registry()->remove(ReceiveCardStore::group());
+    RecordingDialogs dialogs;
+    XSPPZForm page;
+    page.setDialogs(&dialogs);
+    page.SetProdType(PROD_TYPE_HDMI);
+    page.setListBusyCheck([] { return false; });
+    CardConfigModel m = configured(PROD_TYPE_HDMI, false);
+    m.module.chip = 2;
+    m.module.xnum = 128;
+    m.module.scan = 7;
+    m.module.direction = 2;
+    page.setModel(m);
+
+    click(page, "pushButton");
+    page.SlotListAborted();
+    QVERIFY(!hasRecord());
+
+    click(page, "pushButton");
+    const CardConfigModel sentModel = page.model();
+    setControl(page, "spinBoxNewLine", "9");
+    QVERIFY(sentModel.basic.newLine != 9);
+    page.SlotListFinished();
+    QVERIFY(hasRecord());
+
+    XSPPZForm fresh;
+    fresh.setDialogs(&dialogs);
+    fresh.SetProdType(PROD_TYPE_HDMI);
+    QVERIFY(!(fresh.model().module == sentModel.module));
+    fresh.restoreReceiveCard();
+    QVERIFY(fresh.model().module == sentModel.module);
+    QCOMPARE(fresh.model().basic.newLine, sentModel.basic.newLine);
+    QCOMPARE(fresh.model().basic.dclkFreq, sentModel.basic.dclkFreq);
+    QCOMPARE(fresh.model().registers, sentModel.registers);
+    QCOMPARE(dialogs.texts(), QStringList());
+}
+
+void tst_XSPPZForm::oneCardTasks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<bool>("finished"); // how the engine ends the list
+    QTest::addColumn<QString>("text");
+    QTest::newRow("send reaches the card") << "BtnSenToRecCard" << true << true << "发送参数到接收卡成功！";
+    QTest::newRow("send aborted") << "BtnSenToRecCard" << true << false << "发送参数到接收卡失败！";
+    QTest::newRow("read aborted") << "BtnChoRecCard" << true << false << "从接收卡回读信息失败！";
+    QTest::newRow("send cancelled") << "BtnSenToRecCard" << false << true << "";
+    QTest::newRow("read cancelled") << "BtnChoRecCard" << false << true << "";
+}
+
+// The page's own lists go to the chosen card only, and the user hears how the list ended. The
+// chooser is offered the window's cards.
+void tst_XSPPZForm::oneCardTasks()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, chosen);
+    QFETCH(bool, finished);
+    QFETCH(QString, text);
+    RecordingDialogs dialogs;
+    XSPPZForm page;
+    page.setDialogs(&dialogs);
+    page.SetProdType(PROD_TYPE_BNC);
+    page.setListBusyCheck([] { return false; });
+    ScreenCard known;
+    known.port = 2;
+    known.number = 5;
+    page.setCardSource([known] { return QVector<ScreenCard>{known}; });
+    QVector<ScreenCard> offered;
+    page.setCardChooser([&](QWidget *, const QVector<ScreenCard> &cards, int *port, int *card) {
+        offered = cards;
+        *port = 2;
+        *card = 5;
+        return chosen;
+    });
+    const QStringList all = button == QLatin1String("BtnSenToRecCard") ? TransferBatches::sendBatch(page.model()).frames
+                                                                        : TransferBatches::readChipBatch();
+    QSignalSpy send(&page, &XSPPZForm::Send);
+    click(page, button);
+    QCOMPARE(offered, QVector<ScreenCard>{known});
+    if (!chosen) {
+        QCOMPARE(send.count(), 0);
+        return;
+    }
+    QCOMPARE(send.count(), 1);
+    QCOMPARE(send.first().at(0).toStringList(), SingleCardFrames::readdress(all, 2, 5));
+    if (finished)
+        page.SlotListFinished();
+    else
+        page.SlotListAborted();
+    QCOMPARE(dialogs.texts(), QStringList{text});
+    // The next list goes to all cards again.
+    click(page, "pushButton");
+    QCOMPARE(send.last().at(0).toStringList(), TransferBatches::sendBatch(page.model()).frames);
+}
+
+// The chooser lists the BNC cards (an HDMI card has no port address); a row fills the address.
+void tst_XSPPZForm::cardChooserRows()
+{
+    ScreenCard hdmi;
+    hdmi.number = 9;
+    ScreenCard a;
+    a.sendingCard = 2;
+    a.port = 3;
+    a.number = 4;
+    a.x = 128;
+    a.y = 64;
+    ScreenCard b = a;
+    b.port = 1;
+    b.number = 7;
+    ChoRecCard dialog({hdmi, a, b});
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    QStringList row;
+    for (int c = 0; c < table->columnCount(); ++c)
+        row << table->item(0, c)->text();
+    QCOMPARE(row, (QStringList{"(128, 64)", "2", "3", "4"}));
+    QCOMPARE(dialog.port(), 3);
+    QCOMPARE(dialog.card(), 4);
+    table->setCurrentCell(1, 0);
+    QCOMPARE(dialog.port(), 1);
+    QCOMPARE(dialog.card(), 7);
 }
 
 QTEST_MAIN(tst_XSPPZForm)

@@ -7,6 +7,7 @@
 #include "cardconfig/CardConfigControls.h"
 #include "cardconfig/ParamChoices.h"
 #include "cardconfig/RefreshCalculator.h"
+#include "cardconfig/SingleCardFrames.h"
 #include "cardconfig/TransferBatches.h"
 #include "cardconfig/XSPPZForm.h"
 #include "engine/CommandEngine.h"
@@ -52,6 +53,7 @@ private slots:
     void sendThenReadBackIntoAFreshPage_data();
     void sendThenReadBackIntoAFreshPage();
     void pressingSendWhileAListRunsLeavesThatList();
+    void oneCardSendThenReadBack();
 };
 
 void tst_XSPPZFormEndToEnd::sendThenReadBackIntoAFreshPage_data()
@@ -211,3 +213,73 @@ void tst_XSPPZFormEndToEnd::pressingSendWhileAListRunsLeavesThatList()
 
 QTEST_MAIN(tst_XSPPZFormEndToEnd)
 #include "tst_XSPPZFormEndToEnd.moc"
+
+// The parameters sent to card 2 of port 3 reach that card alone: it reads them back, its
+// neighbour on port 1 still has what all cards had.
+void tst_XSPPZFormEndToEnd::oneCardSendThenReadBack()
+{
+    SimChain::Config config;
+    config.boards = 1;
+    config.receivers = 2;
+    SimLink link(config);
+    QVERIFY(link.open(QStringLiteral("sim")));
+    CommandEngine engine;
+    ScriptedPrompter prompter;
+    engine.setPrompter(&prompter);
+    engine.setSerialLink(&link);
+    engine.setTimeScale(0.01);
+    engine.context().productType = PROD_TYPE_HDMI;
+    engine.context().connectedBoardCount = 1;
+    engine.setSystemConnected(true);
+    auto chooser = [](int port, int card) {
+        return [port, card](QWidget *, const QVector<ScreenCard> &, int *p, int *c) {
+            *p = port;
+            *c = card;
+            return true;
+        };
+    };
+    QSignalSpy sent(&engine, &CommandEngine::frameSent);
+
+    RecordingDialogs dialogs;
+    XSPPZForm sender;
+    sender.setDialogs(&dialogs);
+    sender.SetProdType(PROD_TYPE_HDMI);
+    wire(sender, engine);
+    sender.setCardChooser(chooser(3, 2));
+    CardConfigModel m = sender.model();
+    m.basic.dclkFreq = QStringLiteral("20.8");
+    m.basic.dclkPhase = ParamChoices::dclkPhases(m.basic.dclkFreq).value(2);
+    m.basic.tDead = 12;
+    m.basic.newLine = 3;
+    m.basic.afterGlow = 17;
+    RefreshCalculator::apply(m);
+    sender.setModel(m);
+    sender.findChild<QPushButton *>(QStringLiteral("BtnSenToRecCard"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), QStringList{QStringLiteral("发送参数到接收卡成功！")}, kTimeoutMs);
+    // Nothing went to all cards.
+    QVERIFY(!sent.isEmpty());
+    for (const QList<QVariant> &frame : sent) {
+        const QByteArray bytes = frame.at(0).toByteArray();
+        QVERIFY2(bytes.mid(8, 3) != QByteArray(3, char(0xff)), bytes.toHex().constData());
+    }
+    dialogs.clear();
+
+    struct Read
+    {
+        int port;
+        int card;
+        bool same;
+    };
+    for (const Read &read : {Read{3, 2, true}, Read{1, 1, false}}) {
+        XSPPZForm reader;
+        reader.setDialogs(&dialogs);
+        reader.SetProdType(PROD_TYPE_HDMI);
+        wire(reader, engine);
+        reader.setCardChooser(chooser(read.port, read.card));
+        reader.findChild<QPushButton *>(QStringLiteral("BtnChoRecCard"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), QStringList{QStringLiteral("从接收卡回读信息成功！")}, kTimeoutMs);
+        dialogs.clear();
+        QCOMPARE(BasicBatch::build(reader.model()).frames == BasicBatch::build(sender.model()).frames, read.same);
+    }
+    QCOMPARE(prompter.texts(), QStringList());
+}

@@ -18,16 +18,20 @@
 #include <QVBoxLayout>
 
 #include "CardConfigControls.h"
+#include "ChoRecCard.h"
 #include "FactoryTab.h"
 #include "cardconfig/BasicBatch.h"
 #include "cardconfig/BasicTrace.h"
 #include "cardconfig/ParamChoices.h"
+#include "cardconfig/ISetSettings.h"
 #include "cardconfig/ProductList.h"
 #include "cardconfig/RcfgFile.h"
 #include "cardconfig/RefreshCalculator.h"
+#include "cardconfig/SingleCardFrames.h"
 #include "cardconfig/TransferBatches.h"
 #include "common/Dialogs.h"
 #include "settings/AppPaths.h"
+#include "settings/AppSettings.h"
 
 Q_LOGGING_CATEGORY(lcCardPage, "krm.cardconfig.page", QtWarningMsg)
 
@@ -115,6 +119,8 @@ QWidget *XSPPZForm::buildCardTab()
         {"BtnSaveToFile", tr("保存到文件"), &XSPPZForm::on_BtnSaveToFile_clicked},
         {"BtnLoadFromFile", tr("从文件载入"), &XSPPZForm::on_BtnLoadFromFile_clicked},
         {"pushButton_TestCommunication", tr("通信测试"), &XSPPZForm::on_pushButton_TestCommunication_clicked},
+        {"BtnChoRecCard", tr("从接收卡回读"), &XSPPZForm::on_BtnChoRecCard_clicked},
+        {"BtnSenToRecCard", tr("发送到接收卡"), &XSPPZForm::on_BtnSenToRecCard_clicked},
     };
     int i = 0;
     for (const auto &b : kButtons) {
@@ -312,7 +318,7 @@ QStringList XSPPZForm::basicBatch()
     return r.frames;
 }
 
-void XSPPZForm::sendConfiguration(const QStringList &frames, int step, Operation op)
+void XSPPZForm::sendConfiguration(const QStringList &frames, int step, Operation op, std::optional<CardConfigModel> sent)
 {
     if (frames.isEmpty()) {
         if (op == Operation::FileSend) {
@@ -327,6 +333,7 @@ void XSPPZForm::sendConfiguration(const QStringList &frames, int step, Operation
     // on this page's transfer state (its 4101 would count as this page's solidify step).
     if (!(m_listBusy && m_listBusy())) {
         m_sending = true;
+        m_sentModel = std::move(sent);
         emit transferStateChanged(true, false, step);
     }
     emit Send(frames);
@@ -338,7 +345,7 @@ void XSPPZForm::on_pushButton_clicked()
     const BatchResult r = TransferBatches::sendBatch(m);
     showMessages(r.messages);
     traceBasicBatch(m);
-    sendConfiguration(r.frames, 0, Operation::Send);
+    sendConfiguration(r.frames, 0, Operation::Send, m);
 }
 
 void XSPPZForm::on_pushButton_ModuleConfig_clicked()
@@ -347,7 +354,7 @@ void XSPPZForm::on_pushButton_ModuleConfig_clicked()
     const BatchResult r = TransferBatches::moduleConfigBatch(m);
     showMessages(r.messages);
     traceBasicBatch(m);
-    sendConfiguration(r.frames, 0, Operation::ModuleConfig);
+    sendConfiguration(r.frames, 0, Operation::ModuleConfig, m);
 }
 
 void XSPPZForm::on_pushButton_SetSinglePar_clicked()
@@ -391,6 +398,13 @@ void XSPPZForm::SlotListFinished()
 {
     if (m_sending) {
         m_sending = false;
+        if (m_sentModel)
+            saveReceiveCard(*m_sentModel);
+        m_sentModel.reset();
+        if (m_cardTask == CardTask::Send) {
+            m_cardTask = CardTask::None;
+            dialogs()->information(this, tr("提示"), tr("发送参数到接收卡成功！"));
+        }
         emit transferStateChanged(false, false, 0);
     }
     // The chip's value comes right after its one-frame list ends; the list it chooses follows.
@@ -398,6 +412,10 @@ void XSPPZForm::SlotListFinished()
         m_readState = ReadState::Idle;
         if (m_operation == Operation::Read)
             endOperation(true);
+        if (m_cardTask == CardTask::Read) {
+            m_cardTask = CardTask::None;
+            dialogs()->information(this, tr("提示"), tr("从接收卡回读信息成功！"));
+        }
     } else if (m_readState == ReadState::AwaitChip) {
         // A chip frame refused by the card ends its list without a value: no list follows.
         QTimer::singleShot(0, this, [this] {
@@ -415,6 +433,13 @@ void XSPPZForm::SlotListFinished()
 
 void XSPPZForm::SlotListAborted(const QString &reason)
 {
+    m_sentModel.reset();
+    const CardTask task = m_cardTask;
+    m_cardTask = CardTask::None;
+    if (task == CardTask::Read)
+        dialogs()->warning(this, tr("警告"), tr("从接收卡回读信息失败！"));
+    else if (task == CardTask::Send)
+        dialogs()->warning(this, tr("警告"), tr("发送参数到接收卡失败！"));
     if (m_sending) {
         m_sending = false;
         emit transferStateChanged(false, false, 0);
@@ -479,9 +504,11 @@ void XSPPZForm::SlotDisplayPara(const QString &serialNumber, const QString &Para
         m_readState = ReadState::Idle;
         if (m_operation == Operation::Read)
             endOperation(false, tr("板卡芯片类型未知"));
+        if (m_cardTask == CardTask::Read)
+            m_cardTask = CardTask::None; // the chip's messages say why
     } else if (!step.followUp.isEmpty()) {
         m_readState = ReadState::Reading;
-        emit Send(step.followUp);
+        emit Send(addressed(step.followUp));
     }
 }
 
@@ -544,8 +571,10 @@ bool XSPPZForm::loadFile(const QString &path)
 {
     CardConfigModel m = model();
     const RcfgFile::LoadResult r = RcfgFile::load(path, m);
-    if (r.ok)
+    if (r.ok) {
         setModel(m);
+        saveReceiveCard(m);
+    }
     // Before the boxes, so the page already says what happened while they are open.
     if (r.ok)
         showStatus(tr("已从文件载入：%1").arg(QDir::toNativeSeparators(path)));
@@ -553,6 +582,30 @@ bool XSPPZForm::loadFile(const QString &path)
         showStatus(tr("载入失败：%1").arg(r.messages.isEmpty() ? QDir::toNativeSeparators(path) : r.messages.first().text));
     showMessages(r.messages);
     return r.ok;
+}
+
+void XSPPZForm::saveReceiveCard(const CardConfigModel &model)
+{
+    // The smart setting's answers and tables travel with the module they describe.
+    const ISetSettings *iset = ISetSettings::instance();
+    m_extras.dataType = iset->getDataType();
+    m_extras.boardType = iset->getBoardType();
+    m_extras.afterGlow = iset->getAfterGlow();
+    m_extras.strAdjustRow = iset->getStrAdjustRow();
+    m_extras.strAdjustColumn = iset->getStrAdjustColumn();
+    m_extras.strAdjustIC = iset->getStrAdjustIC();
+    auto settings = AppSettings::registry();
+    ReceiveCardStore::save(*settings, model, m_extras);
+}
+
+void XSPPZForm::restoreReceiveCard()
+{
+    auto settings = AppSettings::registry();
+    CardConfigModel m = model();
+    const ReceiveCardStore::LoadResult r = ReceiveCardStore::load(*settings, &m, &m_extras);
+    // Bad values are in the log already; what could be read is taken.
+    if (r.found)
+        setModel(m);
 }
 
 void XSPPZForm::sendFile(const QString &path)
@@ -570,7 +623,7 @@ void XSPPZForm::sendFile(const QString &path)
     const BatchResult r = TransferBatches::sendBatch(m);
     showMessages(r.messages);
     traceBasicBatch(m);
-    sendConfiguration(r.frames, 3, Operation::FileSend);
+    sendConfiguration(r.frames, 3, Operation::FileSend, m);
 }
 
 void XSPPZForm::SendScrConCfg(const QVector<int> &Cfg_Np1, const QVector<int> &Cfg_Np2, const QVector<int> &Cfg_Np3,
@@ -597,4 +650,77 @@ void XSPPZForm::HDMISendScrConCfg(int CoordX, int CoordY, int Width, int Height,
         return;
     }
     emit Send(frames);
+}
+
+QStringList XSPPZForm::addressed(const QStringList &frames) const
+{
+    return m_cardTask == CardTask::None ? frames : SingleCardFrames::readdress(frames, m_cardPort, m_cardNumber);
+}
+
+bool XSPPZForm::chooseCard(int *port, int *card)
+{
+    const QVector<ScreenCard> cards = m_cardSource ? m_cardSource() : QVector<ScreenCard>();
+    if (m_cardChooser)
+        return m_cardChooser(this, cards, port, card);
+    ChoRecCard dialog(cards, this);
+    if (*port > 0)
+        dialog.setAddress(*port, *card);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *port = dialog.port();
+    *card = dialog.card();
+    return true;
+}
+
+void XSPPZForm::on_BtnChoRecCard_clicked()
+{
+    int port = m_cardPort;
+    int card = m_cardNumber;
+    if (chooseCard(&port, &card))
+        readFromCard(port, card);
+}
+
+void XSPPZForm::on_BtnSenToRecCard_clicked()
+{
+    int port = m_cardPort;
+    int card = m_cardNumber;
+    if (chooseCard(&port, &card))
+        sendToCard(port, card);
+}
+
+void XSPPZForm::readFromCard(int port, int card)
+{
+    if (!SingleCardFrames::validAddress(port, card))
+        return;
+    // Another list running would drop this one: no task that could never end.
+    beginOperation(Operation::Read);
+    if (engineBusy())
+        return;
+    m_cardTask = CardTask::Read;
+    m_cardPort = port;
+    m_cardNumber = card;
+    m_reading = true;
+    m_protectTimer.start(kProtectMs);
+    m_readState = ReadState::AwaitChip;
+    emit Send(addressed(m_sequence.start()));
+}
+
+void XSPPZForm::sendToCard(int port, int card)
+{
+    if (!SingleCardFrames::validAddress(port, card))
+        return;
+    if (engineBusy()) {
+        beginOperation(Operation::Send); // says another list runs
+        return;
+    }
+    const CardConfigModel m = model();
+    const BatchResult r = TransferBatches::sendBatch(m);
+    showMessages(r.messages);
+    if (r.frames.isEmpty())
+        return;
+    traceBasicBatch(m);
+    m_cardTask = CardTask::Send;
+    m_cardPort = port;
+    m_cardNumber = card;
+    sendConfiguration(addressed(r.frames), 0, Operation::Send, m);
 }

@@ -3,12 +3,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "CardFileChooser.h"
 #include "cardconfig/CardConfigModel.h"
 #include "cardconfig/CardMessage.h"
 #include "cardconfig/ReadBackSequence.h"
+#include "cardconfig/ReceiveCardStore.h"
 #include "model/ProdType.h"
+#include "screen/ScreenLayout.h"
 
 class CardConfigControls;
 class Dialogs;
@@ -52,6 +55,21 @@ public:
     // Product names from "ProductCfg.ini"; the warning when it is missing.
     void reloadProductList(const QString &path);
 
+    // The receiving-card record in the settings: written when a sent configuration has reached
+    // the cards or a file was loaded, read back when the window starts.
+    void saveReceiveCard(const CardConfigModel &model);
+    void restoreReceiveCard();
+    const ReceiveCardExtras &receiveCardExtras() const { return m_extras; }
+
+    // One receiving card instead of all: the cards the window knows of are offered in a
+    // chooser (the dialog by default; tests put their own).
+    using CardChooser = std::function<bool(QWidget *parent, const QVector<ScreenCard> &cards, int *port, int *card)>;
+    void setCardChooser(CardChooser chooser) { m_cardChooser = std::move(chooser); }
+    void setCardSource(std::function<QVector<ScreenCard>()> source) { m_cardSource = std::move(source); }
+    // The page's read back, and its send list, addressed to that card only.
+    void readFromCard(int port, int card);
+    void sendToCard(int port, int card);
+
 public slots:
     void SetProdType(PROD_TYPE type);
     void SetFactoryMode();
@@ -87,6 +105,8 @@ public slots:
     void on_BtnSaveToFile_clicked();
     void on_BtnLoadFromFile_clicked();
     void on_pushButton_TestCommunication_clicked();
+    void on_BtnChoRecCard_clicked();
+    void on_BtnSenToRecCard_clicked();
 
 signals:
     void Send(const QStringList &frames);
@@ -109,6 +129,7 @@ private:
     enum class ReadState { Idle, AwaitChip, Reading };
     // The operation whose list the page handed out last and waits to see end.
     enum class Operation { None, Send, ModuleConfig, SingleParameter, Solidify, CardInit, Read, FileSend };
+    enum class CardTask { None, Read, Send };
 
     QWidget *buildCardTab();
     QWidget *buildProductTab();
@@ -118,7 +139,8 @@ private:
     void onChipChanged(int position);
     void fillControls(CardConfigModel model);
     void showMessages(const CardMessages &messages);
-    void sendConfiguration(const QStringList &frames, int step, Operation op);
+    void sendConfiguration(const QStringList &frames, int step, Operation op,
+                           std::optional<CardConfigModel> sent = std::nullopt);
     void traceBasicBatch(const CardConfigModel &model);
     bool loadFile(const QString &path);
     void sendFile(const QString &path);
@@ -135,6 +157,9 @@ private:
     static QString runningText(Operation op);
     static QString doneText(Operation op);
     static QString failedText(Operation op);
+    // The frames as they go out: for the chosen card while a one-card task runs.
+    QStringList addressed(const QStringList &frames) const;
+    bool chooseCard(int *port, int *card);
 
     CardConfigControls *m_controls = nullptr;
     FactoryTab *m_factory = nullptr;
@@ -155,4 +180,12 @@ private:
     Operation m_operation = Operation::None;
     // The line shows a text of the engine's (another page's list), cleared when that list ends.
     bool m_statusFromEngine = false;
+    // What the running send list carries, recorded once the list ends.
+    std::optional<CardConfigModel> m_sentModel;
+    ReceiveCardExtras m_extras;
+    CardTask m_cardTask = CardTask::None;
+    int m_cardPort = 0;
+    int m_cardNumber = 0;
+    CardChooser m_cardChooser;
+    std::function<QVector<ScreenCard>()> m_cardSource;
 };
