@@ -120,7 +120,14 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
         QTimer::singleShot(0, this, &MainWindow::startLinks);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Pages tell the window when they are hidden; let that happen while the window and its
+    // engine are still whole, not from QWidget's teardown of the children.
+    hide();
+    for (QWidget *page : qAsConst(m_pages))
+        page->disconnect(this);
+}
 
 void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
 {
