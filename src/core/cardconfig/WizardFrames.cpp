@@ -143,6 +143,21 @@ QStringList WizardFrames::startList(const WizardAnswers &a, const DriverRegister
     return startFrames(a) + ModuleSetup::driverFrames(a.moduleChip, registers);
 }
 
+QStringList WizardFrames::layoutFrames(const WizardAnswers &a, const WizardLayout &layout)
+{
+    ModuleSetup m;
+    m.chip = a.moduleChip;
+    m.scan = layout.scan;
+    m.decode = layout.decoding;
+    m.dataGroups = layout.dataGroups;
+    m.chipsPerGroup = a.chipsPerGroup;
+    m.xPoints = layout.width;
+    m.yPoints = layout.height;
+    m.oePolarity = layout.oePolarity;
+    m.direction = a.direction;
+    return m.layoutFrames().frames;
+}
+
 QStringList WizardFrames::fullDriveFrames()
 {
     return {QStringLiteral("55aa002200fe0100ffffff0100140000000100ff"),

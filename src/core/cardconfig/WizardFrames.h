@@ -42,6 +42,8 @@ public:
 
     // The module the answers describe (a pure function of them).
     static WizardLayout derive(const WizardAnswers &a);
+    // The module layout frames of that module, sent once its lit size is known.
+    static QStringList layoutFrames(const WizardAnswers &a, const WizardLayout &layout);
 
     // Point walking over the first data group, a grid of layout.width x layout.groupHeight
     // cells: the scan lines, then the 16 outputs of the first chip, then the first output of

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "calibration/ModuleSetup.h"
 #include "cardconfig/ISetSettings.h"
 #include "cardconfig/ParamChoices.h"
 #include "cardconfig/WizardFrames.h"
@@ -36,16 +35,5 @@ void ISetWizard5::enter()
 {
     getInterSize();
     const WizardAnswers &a = ISetSettings::instance()->answers();
-    const WizardLayout l = WizardFrames::derive(a);
-    ModuleSetup m;
-    m.chip = a.moduleChip;
-    m.scan = l.scan;
-    m.decode = l.decoding;
-    m.dataGroups = l.dataGroups;
-    m.chipsPerGroup = a.chipsPerGroup;
-    m.xPoints = l.width;
-    m.yPoints = l.height;
-    m.oePolarity = l.oePolarity;
-    m.direction = a.direction;
-    emit Send(m.layoutFrames().frames);
+    emit Send(WizardFrames::layoutFrames(a, WizardFrames::derive(a)));
 }
