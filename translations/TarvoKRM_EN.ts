@@ -4194,6 +4194,29 @@ Start the upgrade?</translation>
     </message>
 </context>
 <context>
+    <name>XSPPZDialog</name>
+    <message>
+        <source>显示配置</source>
+        <translation>Display Configuration</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>当前端口：未连接</source>
+        <translation>Port: not connected</translation>
+    </message>
+    <message>
+        <source>当前端口：%1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>亮度：%1  红：%2  绿：%3  蓝：%4</source>
+        <translation>Brightness: %1  Red: %2  Green: %3  Blue: %4</translation>
+    </message>
+</context>
+<context>
     <name>XSPPZForm</name>
     <message>
         <source>接收卡</source>

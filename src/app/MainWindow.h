@@ -27,6 +27,8 @@ class SystemDetector;
 class WaitDialog;
 class XSPPZForm;
 class ZNSXForm;
+class XSPPZDialog;
+class ISetSettings;
 class DisplayAdjustDialog;
 class GammaAdjust;
 class ScreenConnect;
@@ -87,6 +89,9 @@ public:
     GammaAdjust *gammaAdjust() const { return m_gammaAdjust; }
     ScreenCalibration *screenCalibration() const { return m_screenCalibration; }
     LightDarkLineAdjustDialog *seamAdjust() const { return m_seamAdjust; }
+    // The smart-setting record the wizard shares with the configuration page and its dialog.
+    ISetSettings *smartSettings() const { return m_smartSettings; }
+    XSPPZDialog *configDialog() const { return m_configDialog; }
     // The colour meter's protocol; its port is the window's own, apart from the controller's.
     MeterSession *meterSession() const { return m_meter; }
     SerialLink *meterLink() const { return m_meterLink; }
@@ -261,6 +266,8 @@ private:
     UpgradeRunner *m_upgradeRunner = nullptr;
     XSPPZForm *m_displayConfig = nullptr;
     ZNSXForm *m_smartSetting = nullptr;
+    ISetSettings *m_smartSettings = nullptr;
+    XSPPZDialog *m_configDialog = nullptr;
     DisplayAdjustDialog *m_displayAdjust = nullptr;
     GammaAdjust *m_gammaAdjust = nullptr;
     ScreenConnect *m_screenConnect = nullptr;

@@ -3,6 +3,8 @@
 // display page, and remote brightness and gamma reach them.
 #include "MainWindow.h"
 
+#include "cardconfig/XSPPZDialog.h"
+
 #include "adjust/DisplayAdjust.h"
 #include "adjust/DisplayAdjustDialog.h"
 #include "adjust/GammaAdjust.h"
@@ -30,6 +32,10 @@ void MainWindow::setUpDisplayAdjustPages()
         connect(this, qOverload<QString, QStringList>(&MainWindow::ReadFromHardware), page,
                 qOverload<const QString &, const QStringList &>(&DisplayAdjust::SlotReadFromHardware));
         connect(this, &MainWindow::TcpSendBright, page, &DisplayAdjust::SlotTcpSendBright);
+        connect(page, &DisplayAdjust::UpdateBrightness, this, [this](int b, int r, int g, int bl) {
+            if (m_configDialog)
+                m_configDialog->BrightnessUpdate(b, r, g, bl);
+        });
         connect(this, &MainWindow::TcpOpenGammaAdjDlg, page, &DisplayAdjust::SlotTcpOpenGammaAdjDlg);
         connect(page, &DisplayAdjust::openGammaAdjust, gamma, [gamma] {
             gamma->show();

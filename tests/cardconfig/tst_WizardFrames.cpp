@@ -250,8 +250,8 @@ void tst_WizardFrames::walkTables()
 
 void tst_WizardFrames::settingsRecord()
 {
-    ISetSettings *s = ISetSettings::instance();
-    QCOMPARE(ISetSettings::instance(), s);
+    ISetSettings record;
+    ISetSettings *s = &record;
     s->setScan(7);
     s->setStateColour(4, 3);
     s->setStateColour(5, 1); // no fifth state: ignored

@@ -2,10 +2,12 @@
 #include <QtWidgets>
 
 #include "cardconfig/ISetSettings.h"
+#include "cardconfig/TransferBatches.h"
 #include "cardconfig/ISetWizard9.h"
 #include "cardconfig/PointWalkGrid.h"
 #include "cardconfig/SaveLBInfor.h"
 #include "cardconfig/WizardFrames.h"
+#include "cardconfig/XSPPZDialog.h"
 #include "cardconfig/XSPPZForm.h"
 #include "cardconfig/ZNSXForm.h"
 #include "settings/AppPaths.h"
@@ -39,12 +41,15 @@ private slots:
     void wizardWalkThrough();
     void leavingTheWizardAsks();
     void savingABoard();
+    void configurationDialogLendsThePage();
+    void answersComeBackAfterARestart();
 
 private:
     QTemporaryDir m_dir;
     XSPPZForm *m_page = nullptr;
     ZNSXForm *m_form = nullptr;
     AnsweringDialogs m_dialogs;
+    ISetSettings m_settings;
     QList<BoardInfo> m_offered;
 };
 
@@ -59,13 +64,15 @@ void tst_ZNSXForm::init()
 {
     delete m_form;
     delete m_page;
-    ISetSettings::instance()->reset();
+    m_settings.reset();
     m_dialogs.clear();
     m_offered.clear();
     m_page = new XSPPZForm;
     m_page->setDialogs(&m_dialogs);
     m_form = new ZNSXForm;
     m_form->setConfigPage(m_page);
+    m_form->setSmartSettings(&m_settings);
+    m_page->setSmartSettings(&m_settings);
     m_form->setDialogs(&m_dialogs);
     m_form->setOfferSave([this](const BoardInfo &b) { m_offered << b; });
     m_form->resize(1366, 700);
@@ -189,7 +196,7 @@ void tst_ZNSXForm::wizardWalkThrough()
     QCOMPARE(sent(spy), QStringList({WizardFrames::stateFrame(1), WizardFrames::stateFrame(2)}));
     setControl(*step3, "comboBox_state4", "白");
     click(*step3, "pushButton_Next");
-    QCOMPARE(ISetSettings::instance()->getStateColour(4), 3);
+    QCOMPARE(m_settings.getStateColour(4), 3);
 
     WizardStepDialog *step4 = m_form->wizardStep(4);
     setControl(*step4, "spinBox_litRows", "4");
@@ -199,8 +206,8 @@ void tst_ZNSXForm::wizardWalkThrough()
     // Step 5 sets the module up as derived: 64x32, four rows lit -> 8 scan lines, 4 groups.
     WizardStepDialog *step5 = m_form->wizardStep(5);
     QCOMPARE(m_form->currentStep(), step5);
-    QCOMPARE(ISetSettings::instance()->getInterXSize(), 64);
-    QCOMPARE(ISetSettings::instance()->getInterYSize(), 32);
+    QCOMPARE(m_settings.getInterXSize(), 64);
+    QCOMPARE(m_settings.getInterYSize(), 32);
     a.litRows = 4;
     a.stateColours = {0, 1, 2, 3};
     const WizardLayout l = WizardFrames::derive(a);
@@ -276,7 +283,7 @@ void tst_ZNSXForm::wizardWalkThrough()
     QCOMPARE(m_offered.first().positions, clicks);
     QCOMPARE(m_offered.first().dataType, QStringLiteral("四色16点串行"));
     QCOMPARE(m_offered.first().rgbChannel, QStringLiteral("RGBW"));
-    QCOMPARE(ISetSettings::instance()->getPositionList(), clicks);
+    QCOMPARE(m_settings.getPositionList(), clicks);
 
     // "智能生成" fills a regular walk at once.
     click(*m_form, "pushButton_Next");
@@ -339,6 +346,62 @@ void tst_ZNSXForm::savingABoard()
     QVERIFY2(BoardInfoFile::load(chosen + QStringLiteral(".module"), &loaded, &why), qPrintable(why));
     b.name = QStringLiteral("P2.5 室内");
     QCOMPARE(loaded, b);
+}
+
+void tst_ZNSXForm::configurationDialogLendsThePage()
+{
+    QStackedWidget stack;
+    auto *before = new QLabel(QStringLiteral("before"));
+    auto *after = new QLabel(QStringLiteral("after"));
+    stack.addWidget(before);
+    stack.addWidget(m_page);
+    stack.addWidget(after);
+    XSPPZDialog dialog(&m_settings);
+    QSignalSpy tabMode(&dialog, &XSPPZDialog::SetTabMode);
+    QSignalSpy sent(m_page, &XSPPZForm::Send);
+
+    // Closing gives the page back in its place and sends nothing.
+    dialog.ShowXSPPZForm(m_page);
+    QCOMPARE(stack.indexOf(m_page), -1);
+    QCOMPARE(m_page->window(), &dialog);
+    dialog.reject();
+    QCOMPARE(stack.indexOf(m_page), 1);
+    QCOMPARE(tabMode.count(), 1);
+    QCOMPARE(sent.count(), 0);
+
+    // "下一步" sends what the page holds, then gives it back.
+    dialog.receivePortName(QStringLiteral("/dev/ttyUSB0"));
+    dialog.BrightnessUpdate(200, 255, 250, 240);
+    QVERIFY(dialog.portText().contains(QStringLiteral("/dev/ttyUSB0")));
+    QVERIFY(dialog.brightnessText().contains(QStringLiteral("200")));
+    dialog.ShowXSPPZForm(m_page);
+    click(dialog, "BtnNextStep");
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.first().first().toStringList(), TransferBatches::sendBatch(m_page->model()).frames);
+    QCOMPARE(stack.indexOf(m_page), 1);
+    QCOMPARE(tabMode.count(), 2);
+    QVERIFY(!dialog.isVisible());
+    stack.removeWidget(m_page); // the fixture deletes the page itself
+    m_page->setParent(nullptr);
+}
+
+void tst_ZNSXForm::answersComeBackAfterARestart()
+{
+    m_settings.setDataType(3);
+    m_settings.setBoardType(1);
+    m_settings.setAfterGlow(1);
+    m_settings.setStrAdjustIC(QStringLiteral("00010203"));
+    m_page->saveReceiveCard(m_page->model());
+
+    // A new window: a fresh record, and a page that restores what was kept.
+    ISetSettings fresh;
+    XSPPZForm page;
+    page.setSmartSettings(&fresh);
+    page.restoreReceiveCard();
+    QCOMPARE(fresh.getDataType(), 3);
+    QCOMPARE(fresh.getBoardType(), 1);
+    QCOMPARE(fresh.getAfterGlow(), 1);
+    QCOMPARE(fresh.getStrAdjustIC(), QStringLiteral("00010203"));
 }
 
 QTEST_MAIN(tst_ZNSXForm)

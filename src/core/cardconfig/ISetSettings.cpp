@@ -10,13 +10,6 @@ bool WizardAnswers::operator==(const WizardAnswers &o) const
            && litRows == o.litRows && corner == o.corner;
 }
 
-ISetSettings *ISetSettings::instance()
-{
-    // Never destroyed before exit: pages and dialogs may still read it while they close.
-    static ISetSettings *settings = new ISetSettings;
-    return settings;
-}
-
 void ISetSettings::reset()
 {
     m_answers = WizardAnswers();

@@ -6,14 +6,14 @@
 
 #include "WizardAnswers.h"
 
-// The one smart-setting record of the process: the wizard's steps write their answers here and
-// later steps, the configuration page and the dialogs around it read them. Created on first
-// use and kept until exit; tests put it back to its defaults with reset().
+// The smart-setting record: the wizard's steps write their answers here and later steps, the
+// configuration page and the dialogs around it read them. The application makes one and hands it
+// to the pages; it outlives them so a closing page can still read it.
 class ISetSettings : public QObject
 {
     Q_OBJECT
 public:
-    static ISetSettings *instance();
+    explicit ISetSettings(QObject *parent = nullptr) : QObject(parent) {}
 
     void reset();
 
@@ -79,8 +79,6 @@ signals:
     void sendSettings();
 
 private:
-    ISetSettings() = default;
-
     WizardAnswers m_answers;
     int m_interXSize = 0;
     int m_interYSize = 0;

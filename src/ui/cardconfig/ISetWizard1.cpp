@@ -31,8 +31,8 @@ QSpinBox *spin(QWidget *parent, const char *name, int min, int max)
 }
 } // namespace
 
-ISetWizard1::ISetWizard1(QWidget *parent)
-    : WizardStepDialog(tr("智能设置向导1"), parent)
+ISetWizard1::ISetWizard1(ISetSettings *record, QWidget *parent)
+    : WizardStepDialog(tr("智能设置向导1"), record, parent)
 {
     setObjectName(QStringLiteral("ISetWizard1"));
     auto *module = new QGroupBox(tr("模块信息"), this);
@@ -88,7 +88,7 @@ ISetWizard1::ISetWizard1(QWidget *parent)
 
 void ISetWizard1::load()
 {
-    const WizardAnswers &a = ISetSettings::instance()->answers();
+    const WizardAnswers &a = settings()->answers();
     m_chip->setCurrentIndex(a.moduleChip);
     m_dataType->setCurrentIndex(a.dataType);
     m_oe->setCurrentIndex(a.oePolarity);
@@ -114,7 +114,7 @@ void ISetWizard1::setConfigScan(int moduleChip, int scan)
 
 bool ISetWizard1::leave()
 {
-    ISetSettings *s = ISetSettings::instance();
+    ISetSettings *s = settings();
     s->setModuleChip(m_chip->currentIndex());
     s->setDataType(m_dataType->currentIndex());
     s->setOEPolarity(m_oe->currentIndex());

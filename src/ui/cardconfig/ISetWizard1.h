@@ -1,6 +1,8 @@
 #pragma once
 
 #include "WizardStepDialog.h"
+
+class ISetSettings;
 #include "cardconfig/DriverRegisters.h"
 
 class QComboBox;
@@ -11,7 +13,7 @@ class ISetWizard1 : public WizardStepDialog
 {
     Q_OBJECT
 public:
-    explicit ISetWizard1(QWidget *parent = nullptr);
+    ISetWizard1(ISetSettings *settings, QWidget *parent = nullptr);
 
     // The driver registers the configuration page keeps, for the chip's setup frames.
     void setDriverRegisters(const DriverRegisters &registers) { m_registers = registers; }

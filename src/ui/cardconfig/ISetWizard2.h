@@ -2,6 +2,8 @@
 
 #include "WizardStepDialog.h"
 
+class ISetSettings;
+
 class QComboBox;
 
 // Step 2: what the lit module shows.
@@ -9,7 +11,7 @@ class ISetWizard2 : public WizardStepDialog
 {
     Q_OBJECT
 public:
-    explicit ISetWizard2(QWidget *parent = nullptr);
+    ISetWizard2(ISetSettings *settings, QWidget *parent = nullptr);
     bool leave() override;
 
 private:

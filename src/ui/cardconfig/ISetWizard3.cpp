@@ -11,8 +11,8 @@
 #include "cardconfig/ISetSettings.h"
 #include "cardconfig/WizardFrames.h"
 
-ISetWizard3::ISetWizard3(QWidget *parent)
-    : WizardStepDialog(tr("智能设置向导3"), parent)
+ISetWizard3::ISetWizard3(ISetSettings *record, QWidget *parent)
+    : WizardStepDialog(tr("智能设置向导3"), record, parent)
 {
     setObjectName(QStringLiteral("ISetWizard3"));
     auto *modes = new QHBoxLayout;
@@ -36,7 +36,7 @@ ISetWizard3::ISetWizard3(QWidget *parent)
         m_colours[i] = new QComboBox(this);
         m_colours[i]->setObjectName(QStringLiteral("comboBox_state%1").arg(i + 1));
         m_colours[i]->addItems(WizardFrames::stateColours());
-        m_colours[i]->setCurrentIndex(qMax(0, ISetSettings::instance()->getStateColour(i + 1)));
+        m_colours[i]->setCurrentIndex(qMax(0, settings()->getStateColour(i + 1)));
         form->addRow(tr("状态%1：").arg(i + 1), m_colours[i]);
     }
     body()->addLayout(form);
@@ -79,7 +79,7 @@ bool ISetWizard3::leave()
 {
     m_timer.stop();
     for (int i = 0; i < 4; ++i)
-        ISetSettings::instance()->setStateColour(i + 1, m_colours[i]->currentIndex());
+        settings()->setStateColour(i + 1, m_colours[i]->currentIndex());
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "WizardStepDialog.h"
 
+class ISetSettings;
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -18,7 +20,7 @@ public:
     // Long enough to see and name a colour, short enough to watch all four go by.
     static constexpr int kAutoSwitchMs = 1500;
 
-    explicit ISetWizard3(QWidget *parent = nullptr);
+    ISetWizard3(ISetSettings *settings, QWidget *parent = nullptr);
     void enter() override;
     bool leave() override;
     int state() const { return m_state; }

@@ -7,8 +7,8 @@
 #include "cardconfig/ISetSettings.h"
 #include "cardconfig/WizardFrames.h"
 
-ISetWizard4::ISetWizard4(QWidget *parent)
-    : WizardStepDialog(tr("智能设置向导4"), parent)
+ISetWizard4::ISetWizard4(ISetSettings *record, QWidget *parent)
+    : WizardStepDialog(tr("智能设置向导4"), record, parent)
 {
     setObjectName(QStringLiteral("ISetWizard4"));
     auto *form = new QFormLayout;
@@ -22,13 +22,13 @@ ISetWizard4::ISetWizard4(QWidget *parent)
 
 void ISetWizard4::enter()
 {
-    const WizardAnswers &a = ISetSettings::instance()->answers();
+    const WizardAnswers &a = settings()->answers();
     m_rows->setValue(a.litRows > 0 ? a.litRows : WizardFrames::derive(a).dataGroups);
     emit Send({WizardFrames::pointAddressFrame(WizardFrames::scanLineAddresses(a))});
 }
 
 bool ISetWizard4::leave()
 {
-    ISetSettings::instance()->setLitRows(m_rows->value());
+    settings()->setLitRows(m_rows->value());
     return true;
 }

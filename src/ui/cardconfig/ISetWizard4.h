@@ -2,6 +2,8 @@
 
 #include "WizardStepDialog.h"
 
+class ISetSettings;
+
 class QSpinBox;
 
 // Step 4: one scan line is lit; the user counts the rows (or columns) it lights.
@@ -9,7 +11,7 @@ class ISetWizard4 : public WizardStepDialog
 {
     Q_OBJECT
 public:
-    explicit ISetWizard4(QWidget *parent = nullptr);
+    ISetWizard4(ISetSettings *settings, QWidget *parent = nullptr);
     void enter() override;
     bool leave() override;
 

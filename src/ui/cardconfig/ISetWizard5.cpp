@@ -7,8 +7,8 @@
 #include "cardconfig/ParamChoices.h"
 #include "cardconfig/WizardFrames.h"
 
-ISetWizard5::ISetWizard5(QWidget *parent)
-    : WizardStepDialog(tr("智能设置向导5"), parent)
+ISetWizard5::ISetWizard5(ISetSettings *record, QWidget *parent)
+    : WizardStepDialog(tr("智能设置向导5"), record, parent)
 {
     setObjectName(QStringLiteral("ISetWizard5"));
     body()->addWidget(new QLabel(tr("2、灯板亮了"), this));
@@ -20,7 +20,7 @@ ISetWizard5::ISetWizard5(QWidget *parent)
 
 void ISetWizard5::getInterSize()
 {
-    ISetSettings *s = ISetSettings::instance();
+    ISetSettings *s = settings();
     const WizardLayout l = WizardFrames::derive(s->answers());
     s->setInterXSize(l.width);
     s->setInterYSize(l.height);
@@ -34,6 +34,6 @@ void ISetWizard5::getInterSize()
 void ISetWizard5::enter()
 {
     getInterSize();
-    const WizardAnswers &a = ISetSettings::instance()->answers();
+    const WizardAnswers &a = settings()->answers();
     emit Send(WizardFrames::layoutFrames(a, WizardFrames::derive(a)));
 }

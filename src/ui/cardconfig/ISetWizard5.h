@@ -2,6 +2,8 @@
 
 #include "WizardStepDialog.h"
 
+class ISetSettings;
+
 class QLabel;
 
 // Step 5: the module as the answers describe it is set up and lights; its inner size is shown.
@@ -9,7 +11,7 @@ class ISetWizard5 : public WizardStepDialog
 {
     Q_OBJECT
 public:
-    explicit ISetWizard5(QWidget *parent = nullptr);
+    ISetWizard5(ISetSettings *settings, QWidget *parent = nullptr);
     void enter() override;
 
     // interXSize and interYSize from the answers, kept in ISetSettings.

@@ -16,8 +16,8 @@
 #include "common/Dialogs.h"
 #include "settings/AppPaths.h"
 
-ISetWizard9::ISetWizard9(QWidget *parent)
-    : WizardStepDialog(tr("智能设置向导9"), parent)
+ISetWizard9::ISetWizard9(ISetSettings *record, QWidget *parent)
+    : WizardStepDialog(tr("智能设置向导9"), record, parent)
 {
     setObjectName(QStringLiteral("ISetWizard9"));
     auto *hint = new QLabel(tr("提示：观察当前模块上的亮点，用鼠标点击相应位置的格子；如果点错可点击‘撤销’回退上一步操作或‘清除’重新开始。"), this);
@@ -55,7 +55,7 @@ ISetWizard9::ISetWizard9(QWidget *parent)
     body()->addWidget(m_grid, 1);
     connect(m_grid, &PointWalkGrid::cellClicked, this, &ISetWizard9::cellClicked);
     connect(m_corner, qOverload<int>(&QComboBox::activated), this, [this](int corner) {
-        ISetSettings::instance()->setCorner(corner);
+        settings()->setCorner(corner);
         emit Send({WizardFrames::cornerFrame(WizardFrames::Corner(corner))});
     });
     nextButton()->setText(tr("完成"));
@@ -76,7 +76,7 @@ QString ISetWizard9::positionFilePath() const
 
 void ISetWizard9::enter()
 {
-    m_answers = ISetSettings::instance()->answers();
+    m_answers = settings()->answers();
     m_layout = WizardFrames::derive(m_answers);
     m_addresses = WizardFrames::walkAddresses(m_answers, m_layout);
     m_clicks.clear();
@@ -143,7 +143,7 @@ bool ISetWizard9::leave()
         dialogs()->warning(this, tr("警告"), why);
         return false;
     }
-    ISetSettings *s = ISetSettings::instance();
+    ISetSettings *s = settings();
     s->setPositionList(m_clicks);
     s->setStrAdjustRow(PointWalkFile::tableText(t.rows));
     s->setStrAdjustColumn(PointWalkFile::tableText(t.columns));

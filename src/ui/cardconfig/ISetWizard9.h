@@ -3,6 +3,8 @@
 #include <QVector>
 
 #include "WizardStepDialog.h"
+
+class ISetSettings;
 #include "cardconfig/BoardInfo.h"
 #include "cardconfig/WizardAnswers.h"
 
@@ -17,7 +19,7 @@ class ISetWizard9 : public WizardStepDialog
 {
     Q_OBJECT
 public:
-    explicit ISetWizard9(QWidget *parent = nullptr);
+    ISetWizard9(ISetSettings *settings, QWidget *parent = nullptr);
     void enter() override;
     bool leave() override;
 

@@ -6,8 +6,9 @@
 
 #include "common/Dialogs.h"
 
-WizardStepDialog::WizardStepDialog(const QString &title, QWidget *parent)
+WizardStepDialog::WizardStepDialog(const QString &title, ISetSettings *settings, QWidget *parent)
     : QDialog(parent)
+    , m_settings(settings)
 {
     setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);

@@ -4,16 +4,17 @@
 #include <QStringList>
 
 class Dialogs;
+class ISetSettings;
 class QPushButton;
 class QVBoxLayout;
 
 // One step of the smart setting wizard: its own controls above, "上一步" and "下一步" below.
-// Steps read and write the process-wide ISetSettings and hand their frames out through Send.
+// Steps read and write the smart-setting record they are given and hand their frames out through Send.
 class WizardStepDialog : public QDialog
 {
     Q_OBJECT
 public:
-    WizardStepDialog(const QString &title, QWidget *parent = nullptr);
+    WizardStepDialog(const QString &title, ISetSettings *settings, QWidget *parent = nullptr);
 
     void setDialogs(Dialogs *dialogs) { m_dialogs = dialogs; }
     // Called each time the step is shown: send what the module must show for it.
@@ -34,6 +35,7 @@ signals:
 protected:
     QVBoxLayout *body() const { return m_body; }
     Dialogs *dialogs() const;
+    ISetSettings *settings() const { return m_settings; }
     void reject() override;
 
 private:
@@ -41,4 +43,5 @@ private:
     QPushButton *m_back = nullptr;
     QPushButton *m_next = nullptr;
     Dialogs *m_dialogs = nullptr;
+    ISetSettings *m_settings = nullptr;
 };

@@ -584,16 +584,41 @@ bool XSPPZForm::loadFile(const QString &path)
     return r.ok;
 }
 
+void XSPPZForm::setSmartSettings(ISetSettings *settings)
+{
+    if (m_smartSettings)
+        disconnect(m_smartSettings, nullptr, this, nullptr);
+    m_smartSettings = settings;
+    if (!settings)
+        return;
+    connect(settings, &ISetSettings::sendSettings, this, &XSPPZForm::on_pushButton_clicked);
+    extrasToSmartSettings();
+}
+
+void XSPPZForm::extrasToSmartSettings()
+{
+    // A wizard started after a restart offers the answers of the module it last found.
+    if (!m_smartSettings)
+        return;
+    m_smartSettings->setDataType(m_extras.dataType);
+    m_smartSettings->setBoardType(m_extras.boardType);
+    m_smartSettings->setAfterGlow(m_extras.afterGlow);
+    m_smartSettings->setStrAdjustRow(m_extras.strAdjustRow);
+    m_smartSettings->setStrAdjustColumn(m_extras.strAdjustColumn);
+    m_smartSettings->setStrAdjustIC(m_extras.strAdjustIC);
+}
+
 void XSPPZForm::saveReceiveCard(const CardConfigModel &model)
 {
     // The smart setting's answers and tables travel with the module they describe.
-    const ISetSettings *iset = ISetSettings::instance();
-    m_extras.dataType = iset->getDataType();
-    m_extras.boardType = iset->getBoardType();
-    m_extras.afterGlow = iset->getAfterGlow();
-    m_extras.strAdjustRow = iset->getStrAdjustRow();
-    m_extras.strAdjustColumn = iset->getStrAdjustColumn();
-    m_extras.strAdjustIC = iset->getStrAdjustIC();
+    if (const ISetSettings *iset = m_smartSettings) {
+        m_extras.dataType = iset->getDataType();
+        m_extras.boardType = iset->getBoardType();
+        m_extras.afterGlow = iset->getAfterGlow();
+        m_extras.strAdjustRow = iset->getStrAdjustRow();
+        m_extras.strAdjustColumn = iset->getStrAdjustColumn();
+        m_extras.strAdjustIC = iset->getStrAdjustIC();
+    }
     auto settings = AppSettings::registry();
     ReceiveCardStore::save(*settings, model, m_extras);
 }
@@ -604,8 +629,10 @@ void XSPPZForm::restoreReceiveCard()
     CardConfigModel m = model();
     const ReceiveCardStore::LoadResult r = ReceiveCardStore::load(*settings, &m, &m_extras);
     // Bad values are in the log already; what could be read is taken.
-    if (r.found)
+    if (r.found) {
         setModel(m);
+        extrasToSmartSettings();
+    }
 }
 
 void XSPPZForm::sendFile(const QString &path)

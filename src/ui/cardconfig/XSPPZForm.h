@@ -15,6 +15,7 @@
 
 class CardConfigControls;
 class Dialogs;
+class ISetSettings;
 class FactoryTab;
 class QComboBox;
 class QLabel;
@@ -34,6 +35,9 @@ public:
 
     // Message boxes go through here (tests script them); nullptr restores the real boxes.
     void setDialogs(Dialogs *dialogs);
+    // The smart-setting record: its answers travel in the receiving-card record, the restored
+    // record's answers go back into it, and its sendSettings() sends this page's configuration.
+    void setSmartSettings(ISetSettings *settings);
     void setFileChooser(const CardFileChooser &chooser) { m_chooser = chooser; }
     // Whether the engine is sending a list now; a configuration handed in meanwhile is
     // dropped by it and must not set the transfer state.
@@ -126,6 +130,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void extrasToSmartSettings();
     enum class ReadState { Idle, AwaitChip, Reading };
     // The operation whose list the page handed out last and waits to see end.
     enum class Operation { None, Send, ModuleConfig, SingleParameter, Solidify, CardInit, Read, FileSend };
@@ -183,6 +188,7 @@ private:
     // What the running send list carries, recorded once the list ends.
     std::optional<CardConfigModel> m_sentModel;
     ReceiveCardExtras m_extras;
+    ISetSettings *m_smartSettings = nullptr;
     CardTask m_cardTask = CardTask::None;
     int m_cardPort = 0;
     int m_cardNumber = 0;

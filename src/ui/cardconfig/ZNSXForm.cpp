@@ -42,6 +42,7 @@ ZNSXForm::ZNSXForm(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ZNSXForm"));
+    m_settings = new ISetSettings(this);
     m_chooseFolder = [](QWidget *p, const QString &title) { return QFileDialog::getExistingDirectory(p, title); };
     m_offerSave = [this](const BoardInfo &board) {
         if (!dialogs()->question(this, tr("提示"), tr("是否将灯板信息保存到灯箱库？")))
@@ -131,6 +132,19 @@ void ZNSXForm::setDialogs(Dialogs *dialogs)
     m_dialogs = dialogs;
     for (WizardStepDialog *step : m_steps)
         step->setDialogs(dialogs);
+}
+
+void ZNSXForm::setSmartSettings(ISetSettings *settings)
+{
+    if (!settings || settings == m_settings)
+        return;
+    // Steps made so far hold the old record: they are made again on the next start.
+    qDeleteAll(m_steps);
+    m_steps.clear();
+    m_step = -1;
+    if (m_settings->parent() == this)
+        delete m_settings;
+    m_settings = settings;
 }
 
 Dialogs *ZNSXForm::dialogs() const
@@ -229,6 +243,7 @@ bool ZNSXForm::loadBoard(const QString &path)
     }
     applyBoard(board);
     dialogs()->information(this, tr("提示"), tr("灯板信息已载入，可调节性能参数并发送！"));
+    emit boardLoaded();
     return true;
 }
 
@@ -258,9 +273,10 @@ WizardStepDialog *ZNSXForm::currentStep() const
 void ZNSXForm::startWizard()
 {
     if (m_steps.isEmpty()) {
-        auto *nine = new ISetWizard9(this);
-        m_steps = {new ISetWizard1(this), new ISetWizard2(this), new ISetWizard3(this),
-                   new ISetWizard4(this), new ISetWizard5(this), nine};
+        auto *nine = new ISetWizard9(m_settings, this);
+        m_steps = {new ISetWizard1(m_settings, this), new ISetWizard2(m_settings, this),
+                   new ISetWizard3(m_settings, this), new ISetWizard4(m_settings, this),
+                   new ISetWizard5(m_settings, this), nine};
         for (WizardStepDialog *step : m_steps) {
             step->setDialogs(m_dialogs);
             connect(step, &WizardStepDialog::Send, this, &ZNSXForm::Send);
@@ -296,7 +312,11 @@ void ZNSXForm::showStep(int index)
 void ZNSXForm::wizardFinished(const BoardInfo &board)
 {
     applyBoard(board);
+    // Step 1 lit the module with its first guesses; the cards now get what the wizard found, so
+    // they run what the page shows together with the point tables just sent.
+    emit m_settings->sendSettings();
     dialogs()->information(this, tr("提示"), tr("灯板信息已载入，可调节性能参数并发送！"));
     if (m_offerSave)
         m_offerSave(board);
+    emit boardLoaded();
 }

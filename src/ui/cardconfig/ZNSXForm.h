@@ -8,6 +8,7 @@
 #include "cardconfig/BoardInfo.h"
 
 class Dialogs;
+class ISetSettings;
 class QLineEdit;
 class QRadioButton;
 class QTableWidget;
@@ -29,6 +30,10 @@ public:
 
     void setConfigPage(XSPPZForm *page) { m_configPage = page; }
     void setDialogs(Dialogs *dialogs);
+    // The record the wizard's steps share with the configuration page; a form on its own keeps
+    // its own.
+    void setSmartSettings(ISetSettings *settings);
+    ISetSettings *smartSettings() const { return m_settings; }
     void setFileChooser(const CardFileChooser &chooser) { m_chooser = chooser; }
     void setFolderChooser(const ChooseFolder &choose) { m_chooseFolder = choose; }
     void setOfferSave(const OfferSave &offer) { m_offerSave = offer; }
@@ -49,6 +54,8 @@ public slots:
 
 signals:
     void Send(const QStringList &frames);
+    // A board is in the configuration page now: its performance parameters can be adjusted.
+    void boardLoaded();
 
 private:
     bool loadBoard(const QString &path);
@@ -63,6 +70,7 @@ private:
     QList<QString> m_boardPaths; // by table row
     QString m_selectedPath;
     XSPPZForm *m_configPage = nullptr;
+    ISetSettings *m_settings = nullptr;
     Dialogs *m_dialogs = nullptr;
     CardFileChooser m_chooser;
     ChooseFolder m_chooseFolder;
