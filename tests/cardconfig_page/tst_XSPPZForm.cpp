@@ -757,6 +757,12 @@ void tst_XSPPZForm::cardChooserRows()
     table->setCurrentCell(1, 0);
     QCOMPARE(dialog.port(), 1);
     QCOMPARE(dialog.card(), 7);
+
+    // Before a send the same table says what the choice is for.
+    SenToRecCard send({a});
+    QCOMPARE(send.windowTitle(), QStringLiteral("发送到接收卡"));
+    QCOMPARE(send.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->text(), QStringLiteral("发送"));
+    QCOMPARE(send.port(), 3);
 }
 
 QTEST_MAIN(tst_XSPPZForm)

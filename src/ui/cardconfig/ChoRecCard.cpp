@@ -54,7 +54,8 @@ ChoRecCard::ChoRecCard(const QVector<ScreenCard> &cards, QWidget *parent) : QDia
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setText(tr("确定"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -88,4 +89,11 @@ void ChoRecCard::onRowChosen(int row)
 {
     if (row >= 0 && row < m_cards.size())
         setAddress(m_cards.at(row).port, m_cards.at(row).number);
+}
+
+SenToRecCard::SenToRecCard(const QVector<ScreenCard> &cards, QWidget *parent) : ChoRecCard(cards, parent)
+{
+    setObjectName(QStringLiteral("SenToRecCard"));
+    setWindowTitle(tr("发送到接收卡"));
+    okButton()->setText(tr("发送"));
 }

@@ -5,6 +5,7 @@
 
 #include "screen/ScreenLayout.h"
 
+class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
@@ -20,6 +21,9 @@ public:
     int card() const;
     void setAddress(int port, int card);
 
+protected:
+    QPushButton *okButton() const { return m_ok; }
+
 private:
     void onRowChosen(int row);
 
@@ -27,4 +31,13 @@ private:
     QTableWidget *m_table = nullptr;
     QSpinBox *m_port = nullptr;
     QSpinBox *m_card = nullptr;
+    QPushButton *m_ok = nullptr;
+};
+
+// The same choice before the parameters go to one card: the dialog says it will send.
+class SenToRecCard : public ChoRecCard
+{
+    Q_OBJECT
+public:
+    explicit SenToRecCard(const QVector<ScreenCard> &cards, QWidget *parent = nullptr);
 };

@@ -1,5 +1,7 @@
 #include "XSPPZForm.h"
 
+#include <memory>
+
 #include "screen/ScreenFrames.h"
 
 #include <QCheckBox>
@@ -684,18 +686,18 @@ QStringList XSPPZForm::addressed(const QStringList &frames) const
     return m_cardTask == CardTask::None ? frames : SingleCardFrames::readdress(frames, m_cardPort, m_cardNumber);
 }
 
-bool XSPPZForm::chooseCard(int *port, int *card)
+bool XSPPZForm::chooseCard(int *port, int *card, bool sending)
 {
     const QVector<ScreenCard> cards = m_cardSource ? m_cardSource() : QVector<ScreenCard>();
     if (m_cardChooser)
         return m_cardChooser(this, cards, port, card);
-    ChoRecCard dialog(cards, this);
+    std::unique_ptr<ChoRecCard> dialog(sending ? new SenToRecCard(cards, this) : new ChoRecCard(cards, this));
     if (*port > 0)
-        dialog.setAddress(*port, *card);
-    if (dialog.exec() != QDialog::Accepted)
+        dialog->setAddress(*port, *card);
+    if (dialog->exec() != QDialog::Accepted)
         return false;
-    *port = dialog.port();
-    *card = dialog.card();
+    *port = dialog->port();
+    *card = dialog->card();
     return true;
 }
 
@@ -703,7 +705,7 @@ void XSPPZForm::on_BtnChoRecCard_clicked()
 {
     int port = m_cardPort;
     int card = m_cardNumber;
-    if (chooseCard(&port, &card))
+    if (chooseCard(&port, &card, false))
         readFromCard(port, card);
 }
 
@@ -711,7 +713,7 @@ void XSPPZForm::on_BtnSenToRecCard_clicked()
 {
     int port = m_cardPort;
     int card = m_cardNumber;
-    if (chooseCard(&port, &card))
+    if (chooseCard(&port, &card, true))
         sendToCard(port, card);
 }
 

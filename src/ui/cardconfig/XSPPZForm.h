@@ -164,7 +164,7 @@ private:
     static QString failedText(Operation op);
     // The frames as they go out: for the chosen card while a one-card task runs.
     QStringList addressed(const QStringList &frames) const;
-    bool chooseCard(int *port, int *card);
+    bool chooseCard(int *port, int *card, bool sending);
 
     CardConfigControls *m_controls = nullptr;
     FactoryTab *m_factory = nullptr;
