@@ -139,6 +139,7 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
             return a;
         }
     }
+    m_panel.observe(r);
     if (upgrade) {
         a.upgrade = m_firmware.handle(r);
         a.status = a.upgrade.status;

@@ -9,6 +9,7 @@
 #include "BoardIdentity.h"
 #include "CorrectionState.h"
 #include "FirmwareReceiver.h"
+#include "ModulePanel.h"
 #include "PositionSeamState.h"
 #include "RegisterDefaults.h"
 
@@ -52,6 +53,9 @@ public:
     const CorrectionState &correction() const { return m_correction; }
     // The position table, colour order, seam switch and joint table as written to this board.
     const PositionSeamState &positionSeam() const { return m_positionSeam; }
+    // The module the receiving cards drive: what the smart setting wizard lights on it.
+    ModulePanel &panel() { return m_panel; }
+    const ModulePanel &panel() const { return m_panel; }
 
 private:
     static QByteArray key(const SimRequest &request, bool allReceivers = false);
@@ -66,6 +70,7 @@ private:
     AdjustState m_adjust;
     CorrectionState m_correction;
     PositionSeamState m_positionSeam;
+    ModulePanel m_panel;
     FirmwareReceiver m_firmware;
     QHash<int, QByteArray> m_images;
 };

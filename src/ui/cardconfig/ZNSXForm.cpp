@@ -312,9 +312,6 @@ void ZNSXForm::showStep(int index)
 void ZNSXForm::wizardFinished(const BoardInfo &board)
 {
     applyBoard(board);
-    // Step 1 lit the module with its first guesses; the cards now get what the wizard found, so
-    // they run what the page shows together with the point tables just sent.
-    emit m_settings->sendSettings();
     dialogs()->information(this, tr("提示"), tr("灯板信息已载入，可调节性能参数并发送！"));
     if (m_offerSave)
         m_offerSave(board);
