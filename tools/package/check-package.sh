@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder and checks it as an installer would: the three
+# programs, their links on the PATH, the files beside the program, the manual, the desktop entry
+# and icon, the declared dependencies; then unpacks it into a scratch root and starts TarvoKRM
+# from there (--smoke, offscreen).
+# Usage: check-package.sh BUILD_DIR PRIVATE_DIR (e.g. lib/tarvokrm, relative to /usr)
+set -euo pipefail
+build=$1
+private=$2
+fail() { echo "check-package: $*" >&2; exit 1; }
+for tool in cpack dpkg-deb; do
+  command -v "$tool" >/dev/null || fail "$tool is missing"
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cpack -G DEB -B "$scratch/out" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
+deb=$(find "$scratch/out" -maxdepth 1 -name '*.deb' | head -1)
+[ -n "$deb" ] || fail "cpack made no .deb"
+
+dpkg-deb --contents "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' > "$scratch/contents"
+missing=0
+for path in \
+  "./usr/$private/TarvoKRM" "./usr/$private/krmctl" "./usr/$private/krmsim" \
+  "./usr/$private/ServerCfg.ini" "./usr/$private/ProductCfg.ini" "./usr/$private/TarvoKRM User Manual.pdf" \
+  "./usr/bin/TarvoKRM -> " "./usr/bin/krmctl -> " "./usr/bin/krmsim -> " \
+  "./usr/share/applications/tarvokrm.desktop" "./usr/share/icons/hicolor/scalable/apps/tarvokrm.svg"; do
+  if ! awk -v p="$path" 'index($0, p) == 1 {found = 1} END {exit !found}' "$scratch/contents"; then
+    echo "check-package: the package lacks $path" >&2
+    missing=1
+  fi
+done
+[ "$missing" -eq 0 ] || { cat "$scratch/contents" >&2; exit 1; }
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libqt5widgets5 libqt5serialport5 libqt5sql5-sqlite; do
+  [[ "$depends" == *"$dep"* ]] || fail "Depends does not name $dep: $depends"
+done
+
+# Installed files only: the scratch root holds no build folder to fall back on.
+dpkg -x "$deb" "$scratch/root"
+home=$scratch/home
+mkdir -p "$home"
+HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen \
+  timeout 120 "$scratch/root/usr/bin/TarvoKRM" --smoke || fail "TarvoKRM --smoke from the unpacked package failed"
+"$scratch/root/usr/bin/krmctl" frame 0101 >/dev/null || fail "krmctl from the unpacked package failed"
+echo "check-package: $(basename "$deb") holds every file and starts"
