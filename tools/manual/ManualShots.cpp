@@ -214,6 +214,9 @@ int main(int argc, char *argv[])
             serialDialog = d;
     }
     if (serialDialog) {
+        // Wide enough for the controller's port path, which lives in the scratch home.
+        serialDialog->resize(qMax(serialDialog->width(), 820), serialDialog->height());
+        QCoreApplication::processEvents();
         ok = saveImage(serialDialog->grab().toImage(), out.filePath(QStringLiteral("serial-settings.png"))) && ok;
         serialDialog->close();
     } else {

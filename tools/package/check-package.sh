@@ -42,7 +42,13 @@ done
 dpkg -x "$deb" "$scratch/root"
 home=$scratch/home
 mkdir -p "$home"
+chmod 700 "$home"
 HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen \
   timeout 120 "$scratch/root/usr/bin/TarvoKRM" --smoke || fail "TarvoKRM --smoke from the unpacked package failed"
+# The demo starts krmsim from beside the program: through the link on the PATH, that must be the
+# private folder the files shipped beside the program are in.
+HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen \
+  timeout 120 "$scratch/root/usr/bin/TarvoKRM" --demo --smoke || fail "TarvoKRM --demo --smoke from the unpacked package failed"
+[ -s "$home/data/Tarvo/TarvoKRM/demo/krmsim.log" ] || fail "the unpacked TarvoKRM did not find krmsim beside itself"
 "$scratch/root/usr/bin/krmctl" frame 0101 >/dev/null || fail "krmctl from the unpacked package failed"
 echo "check-package: $(basename "$deb") holds every file and starts"
