@@ -16,9 +16,10 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -51,16 +52,22 @@ private:
     }
 };
 
-// Runs the event loop until the condition holds; false when the limit passes first.
+// Runs the event loop until the condition holds; false when the limit passes first. The
+// condition is looked at every 20 ms, so waiting costs no processor time.
 bool waitFor(const std::function<bool()> &condition, int limitMs)
 {
-    QDeadlineTimer deadline(limitMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    const QDeadlineTimer deadline(limitMs);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition() || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+    return condition();
 }
 
 bool saveImage(const QImage &image, const QString &path)
