@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPdfWriter>
@@ -84,6 +85,37 @@ void breakBeforeChapters(QTextDocument *doc)
     }
 }
 
+// Code blocks and code spans in a fixed-pitch font: the importer asks the platform for one, and
+// the offscreen platform answers with the proportional default.
+void fixCodeFont(QTextDocument *doc)
+{
+    QTextCharFormat mono;
+    mono.setFontFamily(QStringLiteral("monospace"));
+    mono.setFontStyleHint(QFont::TypeWriter);
+    mono.setFontFixedPitch(true);
+    // The importer marks code by that answer's family alone.
+    const QString codeFamily = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QVector<QPair<int, int>> ranges;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        if (format.hasProperty(QTextFormat::BlockCodeFence) || format.hasProperty(QTextFormat::BlockCodeLanguage)) {
+            ranges.append({block.position(), block.length() - 1});
+            continue;
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!codeFamily.isEmpty() && fragment.charFormat().fontFamily() == codeFamily)
+                ranges.append({fragment.position(), fragment.length()});
+        }
+    }
+    QTextCursor cursor(doc);
+    for (const auto &[position, length] : ranges) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(mono);
+    }
+}
+
 QString chapterTitle(const QString &markdown)
 {
     for (const QString &line : markdown.split(QLatin1Char('\n'))) {
@@ -137,6 +169,7 @@ int main(int argc, char *argv[])
     doc.setMarkdown(markdown);
     doc.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("TarvoKRM User Manual"));
     breakBeforeChapters(&doc);
+    fixCodeFont(&doc);
     if (!attachImages(&doc, QDir(parser.value(imagesOption))))
         return 1;
 
