@@ -169,8 +169,8 @@ int main(int argc, char *argv[])
             && !window->engine()->isWaitingForLink();
     };
     if (!waitFor([&] { return window->connectionState()->state() == ConnectionState::State::Connected && quiet(); },
-                 60000)) {
-        std::fprintf(stderr, "manualshots: the demo controller was not found within a minute\n");
+                 120000)) {
+        std::fprintf(stderr, "manualshots: the demo controller was not found within two minutes\n");
         return 1;
     }
 

@@ -38,8 +38,15 @@ for dep in libqt5widgets5 libqt5serialport5 libqt5sql5-sqlite; do
   [[ "$depends" == *"$dep"* ]] || fail "Depends does not name $dep: $depends"
 done
 
-# Installed files only: the scratch root holds no build folder to fall back on.
+# The menu entry starts the program on the PATH and names the icon the package ships.
 dpkg -x "$deb" "$scratch/root"
+desktop=$scratch/root/usr/share/applications/tarvokrm.desktop
+exec_name=$(awk -F= '$1 == "Exec" {split($2, w, " "); print w[1]}' "$desktop")
+icon_name=$(awk -F= '$1 == "Icon" {print $2}' "$desktop")
+[ -L "$scratch/root/usr/bin/$exec_name" ] || fail "the desktop entry starts \"$exec_name\", which the package does not put on the PATH"
+[ -f "$scratch/root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ] || fail "the desktop entry's icon \"$icon_name\" is not in the package"
+
+# Installed files only: the scratch root holds no build folder to fall back on.
 home=$scratch/home
 mkdir -p "$home"
 chmod 700 "$home"
