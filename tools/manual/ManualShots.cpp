@@ -70,6 +70,15 @@ bool waitFor(const std::function<bool()> &condition, int limitMs)
     return condition();
 }
 
+// The offscreen platform says for every window that it cannot hint sizes or raise; in a build
+// log that hides what matters.
+void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 bool saveImage(const QImage &image, const QString &path)
 {
     QSaveFile file(path);
@@ -103,9 +112,11 @@ int main(int argc, char *argv[])
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    qInstallMessageHandler(dropPlatformNoise);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvo"));
     QCoreApplication::setApplicationName(QStringLiteral("TarvoKRM"));
