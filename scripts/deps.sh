@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake g++ ninja-build qtbase5-dev libqt5serialport5-dev libqt5sql5-sqlite qttools5-dev-tools
       qttools5-dev libqt5charts5-dev xvfb xauth xdotool socat imagemagick fonts-wqy-zenhei sqlite3
-      clang libclang-rt-14-dev)
+      clang libclang-rt-14-dev poppler-utils dpkg-dev file)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
