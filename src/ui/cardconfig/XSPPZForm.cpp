@@ -99,7 +99,7 @@ QWidget *XSPPZForm::buildCardTab()
     auto *single = new QHBoxLayout;
     m_parType = new QComboBox;
     m_parType->setObjectName(QStringLiteral("comboBox_ParType"));
-    m_parType->addItems(ParamChoices::parTypes());
+    m_parType->addItems(ParamChoices::labels(ParamChoices::parTypes()));
     auto *setSingle = makeButton("pushButton_SetSinglePar", tr("设置"));
     single->addWidget(m_parType, 1);
     single->addWidget(setSingle);
