@@ -35,6 +35,7 @@
 #include "screen/CplxScrnRecvCardSet.h"
 #include "settings/AppPaths.h"
 #include "settings/AppSettings.h"
+#include "settings/PasswordSetting.h"
 #include "settings/TranslatorSet.h"
 #include "upgrade/FPGAUpgradeDlg.h"
 #include "upgrade/MCUUpgradeDlg.h"
@@ -174,11 +175,15 @@ QStringList allTexts(QWidget *root)
     return out;
 }
 
-// Message boxes and prompts only record what they would have shown; passwords are cancelled.
+// Message boxes and prompts only record what they would have shown; a password prompt gets the
+// given answer, or is cancelled without one.
 class RecordingDialogs : public Dialogs
 {
 public:
-    explicit RecordingDialogs(QStringList *shown) : m_shown(shown) {}
+    explicit RecordingDialogs(QStringList *shown, const QString &password = QString())
+        : m_shown(shown), m_password(password)
+    {
+    }
     void warning(QWidget *, const QString &title, const QString &text) override { record(title, text); }
     void critical(QWidget *, const QString &title, const QString &text) override { record(title, text); }
     void information(QWidget *, const QString &title, const QString &text) override { record(title, text); }
@@ -190,13 +195,14 @@ public:
     QString password(QWidget *, const QString &title, const QString &label, bool *ok) override
     {
         record(title, label);
-        *ok = false;
-        return QString();
+        *ok = !m_password.isEmpty();
+        return m_password;
     }
 
 private:
     void record(const QString &title, const QString &text) { *m_shown << title << text; }
     QStringList *m_shown;
+    QString m_password;
 };
 
 // No plug-in program is on this machine, and no document opens.
@@ -292,7 +298,7 @@ private slots:
     void boardFileKeepsItsValuesAcrossLanguages();
 
 private:
-    std::unique_ptr<MainWindow> startWindow(QStringList *shown);
+    std::unique_ptr<MainWindow> startWindow(QStringList *shown, const QString &password = QString());
     QTemporaryDir m_programDir;
     TranslatorSet m_english;
 };
@@ -309,7 +315,7 @@ void tst_EnglishTexts::initTestCase()
 }
 
 // What the program's start does for one language run: catalogues as the setting says, then the window.
-std::unique_ptr<MainWindow> tst_EnglishTexts::startWindow(QStringList *shown)
+std::unique_ptr<MainWindow> tst_EnglishTexts::startWindow(QStringList *shown, const QString &password)
 {
     const bool english = AppSettings::englishSelected();
     if (english)
@@ -320,7 +326,7 @@ std::unique_ptr<MainWindow> tst_EnglishTexts::startWindow(QStringList *shown)
     MainWindow::StartOptions options;
     options.startLinks = false;
     auto window = std::make_unique<MainWindow>(options);
-    window->setDialogs(std::make_unique<RecordingDialogs>(shown));
+    window->setDialogs(std::make_unique<RecordingDialogs>(shown, password));
     window->setLauncher(std::make_unique<NoPrograms>());
     window->resize(1366, 768);
     window->show();
@@ -334,17 +340,23 @@ void tst_EnglishTexts::everyPageAndMenuEntryIsEnglish_data()
     QTest::newRow("BNC") << int(PROD_TYPE_BNC);
 }
 
-// Every page, every tab of it and every menu entry, and each message box they show on the way.
+// Every page, every tab of it and every menu entry, in the factory, debug and developer modes,
+// and each message box and prompt they show on the way.
 void tst_EnglishTexts::everyPageAndMenuEntryIsEnglish()
 {
     QFETCH(int, product);
     AppSettings::registry()->clear();
     AppSettings::setProductType(PROD_TYPE(product));
     AppSettings::setEnglishSelected(true);
+    const QString password = QStringLiteral("english-run");
+    PasswordSetting::set(password);
     QStringList shown;
-    auto window = startWindow(&shown);
+    auto window = startWindow(&shown, password);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    qobject_cast<XSPPZForm *>(window->page(MainWindow::Page::DisplayConfig))->SetFactoryMode();
+    window->on_action_FactoryMode_triggered();
+    window->on_action_DebugMode_triggered();
+    window->SlotClickedMenu(7); // developer mode
+    QVERIFY(window->factoryMode() && window->developerMode());
 
     QStringList found;
     auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidgetPages"));
@@ -371,6 +383,16 @@ void tst_EnglishTexts::everyPageAndMenuEntryIsEnglish()
             if (top != window.get() && top->isVisible())
                 found << chineseTexts(top);
         }
+    }
+    // The shortcut row under the menus.
+    for (int entry = 0; entry <= 8; ++entry) {
+        window->SlotClickedMenu(entry);
+        layOut();
+        found << chineseTexts(window.get());
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != window.get() && top->isVisible())
+            found << chineseTexts(top);
     }
     for (const QString &s : qAsConst(shown)) {
         if (hasCjk(s))
