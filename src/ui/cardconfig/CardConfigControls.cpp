@@ -24,6 +24,9 @@ QComboBox *makeCombo(const char *name, const QStringList &items, bool editable =
     c->setObjectName(QString::fromLatin1(name));
     c->addItems(items);
     c->setEditable(editable);
+    // Sized by its column, not by its longest English label, so the page keeps to the screen.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(8);
     return c;
 }
 
