@@ -117,6 +117,209 @@
     </message>
 </context>
 <context>
+    <name>BasicBatch</name>
+    <message>
+        <source>视觉刷新率配置错误,请重新配置!</source>
+        <translation>The visual refresh rate is configured wrongly, please configure it again!</translation>
+    </message>
+    <message>
+        <source>灰度级数低于13,请重新配置!</source>
+        <translation>The gray levels are below 13, please configure them again!</translation>
+    </message>
+    <message>
+        <source>请先配置正确的分频系数R，
+再发送数据!</source>
+        <translation>Please configure a correct division coefficient R
+before sending the data!</translation>
+    </message>
+</context>
+<context>
+    <name>BasicTrace</name>
+    <message>
+        <source>不能打开</source>
+        <translation>Cannot open</translation>
+    </message>
+    <message>
+        <source>写入失败：%1</source>
+        <translation>Writing failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BatchResult</name>
+    <message>
+        <source>模组芯片</source>
+        <translation>Module chip</translation>
+    </message>
+    <message>
+        <source>OE极性</source>
+        <translation>OE polarity</translation>
+    </message>
+    <message>
+        <source>单组芯片数</source>
+        <translation>Chips per data group</translation>
+    </message>
+    <message>
+        <source>数据组数</source>
+        <translation>Data groups</translation>
+    </message>
+    <message>
+        <source>模组宽度</source>
+        <translation>Module width</translation>
+    </message>
+    <message>
+        <source>模组高度</source>
+        <translation>Module height</translation>
+    </message>
+    <message>
+        <source>译码方式</source>
+        <translation>Decoding</translation>
+    </message>
+    <message>
+        <source>扫描方式</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>扫描方向</source>
+        <translation>Scan direction</translation>
+    </message>
+    <message>
+        <source>DCLK相位数</source>
+        <translation>DCLK phase count</translation>
+    </message>
+    <message>
+        <source>DCLK相位延时</source>
+        <translation>DCLK phase delay</translation>
+    </message>
+    <message>
+        <source>DCLK高电平</source>
+        <translation>DCLK high level</translation>
+    </message>
+    <message>
+        <source>DCLK低电平</source>
+        <translation>DCLK low level</translation>
+    </message>
+    <message>
+        <source>DCLK前半周期</source>
+        <translation>DCLK first half period</translation>
+    </message>
+    <message>
+        <source>DCLK后半周期</source>
+        <translation>DCLK second half period</translation>
+    </message>
+    <message>
+        <source>DCLK奇数标志</source>
+        <translation>DCLK odd flag</translation>
+    </message>
+    <message>
+        <source>GCLK前半周期</source>
+        <translation>GCLK first half period</translation>
+    </message>
+    <message>
+        <source>GCLK后半周期</source>
+        <translation>GCLK second half period</translation>
+    </message>
+    <message>
+        <source>GCLK奇数标志</source>
+        <translation>GCLK odd flag</translation>
+    </message>
+    <message>
+        <source>视觉刷新率</source>
+        <translation>Visual refresh rate</translation>
+    </message>
+    <message>
+        <source>刷新倍率</source>
+        <translation>Refresh multiplier</translation>
+    </message>
+    <message>
+        <source>DCLK频率</source>
+        <translation>DCLK frequency</translation>
+    </message>
+    <message>
+        <source>单行GCLK数</source>
+        <translation>GCLKs per line</translation>
+    </message>
+    <message>
+        <source>GCLK频率</source>
+        <translation>GCLK frequency</translation>
+    </message>
+    <message>
+        <source>DCLK相位</source>
+        <translation>DCLK phase</translation>
+    </message>
+    <message>
+        <source>行消隐时间</source>
+        <translation>Line blanking time</translation>
+    </message>
+    <message>
+        <source>GCLK倍频</source>
+        <translation>GCLK doubling</translation>
+    </message>
+    <message>
+        <source>换行时刻</source>
+        <translation>New-line moment</translation>
+    </message>
+    <message>
+        <source>灰度级数</source>
+        <translation>Gray levels</translation>
+    </message>
+    <message>
+        <source>DCLK占空比</source>
+        <translation>DCLK duty cycle</translation>
+    </message>
+    <message>
+        <source>亮度有效率</source>
+        <translation>Brightness efficiency</translation>
+    </message>
+    <message>
+        <source>余晖控制结束时刻</source>
+        <translation>Afterglow control end moment</translation>
+    </message>
+    <message>
+        <source>级联IC数</source>
+        <translation>Cascaded ICs</translation>
+    </message>
+    <message>
+        <source>单行DCLK数</source>
+        <translation>DCLKs per line</translation>
+    </message>
+    <message>
+        <source>消隐电位等级</source>
+        <translation>Blanking level</translation>
+    </message>
+    <message>
+        <source>分频系数R</source>
+        <translation>Division coefficient R</translation>
+    </message>
+    <message>
+        <source>参数超出范围，未发送：%1 = %2</source>
+        <translation>Parameter out of range, not sent: %1 = %2</translation>
+    </message>
+    <message>
+        <source>数据组总数</source>
+        <translation>Total data groups</translation>
+    </message>
+    <message>
+        <source>数据组宽度</source>
+        <translation>Data group width</translation>
+    </message>
+    <message>
+        <source>数据组高度</source>
+        <translation>Data group height</translation>
+    </message>
+    <message>
+        <source>模组列数</source>
+        <translation>Module columns</translation>
+    </message>
+    <message>
+        <source>模组行数</source>
+        <translation>Module rows</translation>
+    </message>
+    <message>
+        <source>级联方向</source>
+        <translation>Cascade direction</translation>
+    </message>
+</context>
+<context>
     <name>BoardInfoFile</name>
     <message>
         <source>为空</source>
@@ -447,6 +650,10 @@
     <message>
         <source>数据库中没有箱体%1的校正系数。</source>
         <translation>The database holds no coefficients for cabinet %1.</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
     </message>
 </context>
 <context>
@@ -792,6 +999,10 @@ CRC error, sending failed!</translation>
     <message>
         <source>显示屏连接配置文件(*.ini)</source>
         <translation>Screen connection files (*.ini)</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1382,14 @@ CRC error, sending failed!</translation>
         <source>显示屏调节配置文件(*.ini)</source>
         <translation>Display adjustment configuration file (*.ini)</translation>
     </message>
+    <message>
+        <source>%1～%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
 </context>
 <context>
     <name>DisplayAdjustFrames</name>
@@ -1230,6 +1449,53 @@ CRC error, sending failed!</translation>
 是否继续升级？</source>
         <translation>The upgrade file has been updated,
 continue the upgrade?</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryFileType</name>
+    <message>
+        <source>板卡配置文件</source>
+        <translation>Board card configuration file</translation>
+    </message>
+    <message>
+        <source>自定义Gamma配置文件</source>
+        <translation>Custom gamma configuration file</translation>
+    </message>
+    <message>
+        <source>位置校正配置文件</source>
+        <translation>Position correction configuration file</translation>
+    </message>
+    <message>
+        <source>基本参数配置文件</source>
+        <translation>Basic parameter configuration file</translation>
+    </message>
+    <message>
+        <source>模组参数配置文件</source>
+        <translation>Module parameter configuration file</translation>
+    </message>
+    <message>
+        <source>显示屏配置文件</source>
+        <translation>Display configuration file</translation>
+    </message>
+    <message>
+        <source>亮色度校正配置文件</source>
+        <translation>Brightness/chroma correction configuration file</translation>
+    </message>
+    <message>
+        <source>全局配置文件</source>
+        <translation>Global configuration file</translation>
+    </message>
+    <message>
+        <source>配置文件(*.bin *.rbf *.ini *.rcfg *.gamdat)</source>
+        <translation>Configuration files (*.bin *.rbf *.ini *.rcfg *.gamdat)</translation>
+    </message>
+    <message>
+        <source>配置文件类型错误！</source>
+        <translation>Wrong configuration file type!</translation>
+    </message>
+    <message>
+        <source>请先选择参数配置文件！</source>
+        <translation>Please choose a parameter configuration file first!</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1845,10 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>Gamma表配置文件(*.gamdat)</source>
         <translation>Gamma table configuration file (*.gamdat)</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
     </message>
 </context>
 <context>
@@ -2013,6 +2283,17 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>警告</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileWriter</name>
+    <message>
+        <source>无法写入文件%1：%2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入文件%1</source>
+        <translation>Cannot write the file %1</translation>
     </message>
 </context>
 <context>
@@ -2618,6 +2899,141 @@ Set its full path in the setting %2.</translation>
     </message>
 </context>
 <context>
+    <name>ParamChoices</name>
+    <message>
+        <source>并行驱动</source>
+        <translation>Parallel drive</translation>
+    </message>
+    <message>
+        <source>三色1点串行</source>
+        <translation>3-colour 1-point serial</translation>
+    </message>
+    <message>
+        <source>三色8点串行</source>
+        <translation>3-colour 8-point serial</translation>
+    </message>
+    <message>
+        <source>三色16点串行</source>
+        <translation>3-colour 16-point serial</translation>
+    </message>
+    <message>
+        <source>四色1点串行</source>
+        <translation>4-colour 1-point serial</translation>
+    </message>
+    <message>
+        <source>四色8点串行</source>
+        <translation>4-colour 8-point serial</translation>
+    </message>
+    <message>
+        <source>四色16点串行</source>
+        <translation>4-colour 16-point serial</translation>
+    </message>
+    <message>
+        <source>常规灯板</source>
+        <translation>Regular board</translation>
+    </message>
+    <message>
+        <source>异型灯板</source>
+        <translation>Irregular board</translation>
+    </message>
+    <message>
+        <source>通用IC</source>
+        <translation>Generic IC</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>低有效</source>
+        <translation>Active low</translation>
+    </message>
+    <message>
+        <source>高有效</source>
+        <translation>Active high</translation>
+    </message>
+    <message>
+        <source>静态无需译码</source>
+        <translation>Static, no decoding</translation>
+    </message>
+    <message>
+        <source>74HC138译码</source>
+        <translation>74HC138 decoding</translation>
+    </message>
+    <message>
+        <source>直通译码</source>
+        <translation>Direct decoding</translation>
+    </message>
+    <message>
+        <source>74HC595译码</source>
+        <translation>74HC595 decoding</translation>
+    </message>
+    <message>
+        <source>静态</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>从左到右</source>
+        <translation>Left to right</translation>
+    </message>
+    <message>
+        <source>从右到左</source>
+        <translation>Right to left</translation>
+    </message>
+    <message>
+        <source>从上到下</source>
+        <translation>Top to bottom</translation>
+    </message>
+    <message>
+        <source>从下到上</source>
+        <translation>Bottom to top</translation>
+    </message>
+    <message>
+        <source>扫描方式</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>DCLK频率</source>
+        <translation>DCLK frequency</translation>
+    </message>
+    <message>
+        <source>DCLK相位</source>
+        <translation>DCLK phase</translation>
+    </message>
+    <message>
+        <source>余晖控制结束时刻</source>
+        <translation>Afterglow control end moment</translation>
+    </message>
+    <message>
+        <source>刷新倍率</source>
+        <translation>Refresh multiplier</translation>
+    </message>
+    <message>
+        <source>灰度级数</source>
+        <translation>Gray levels</translation>
+    </message>
+    <message>
+        <source>GCLK频率</source>
+        <translation>GCLK frequency</translation>
+    </message>
+    <message>
+        <source>DCLK占空比</source>
+        <translation>DCLK duty cycle</translation>
+    </message>
+    <message>
+        <source>行消隐时间</source>
+        <translation>Line blanking time</translation>
+    </message>
+    <message>
+        <source>换行时刻</source>
+        <translation>New-line moment</translation>
+    </message>
+    <message>
+        <source>%1扫</source>
+        <translation>1/%1 scan</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <source>此功能尚未包含在当前版本中。</source>
@@ -2833,6 +3249,30 @@ Height: %5</translation>
     </message>
 </context>
 <context>
+    <name>ProductList</name>
+    <message>
+        <source>配置文件错误！
+%1</source>
+        <translation>Configuration file error!
+%1</translation>
+    </message>
+    <message>
+        <source>产品配置文件不存在！</source>
+        <translation>The product configuration file does not exist!</translation>
+    </message>
+</context>
+<context>
+    <name>ProductRecord</name>
+    <message>
+        <source>Unicode编码错误</source>
+        <translation>Unicode encoding error</translation>
+    </message>
+    <message>
+        <source>产品参数过长（最多%1个字符），未发送：%2</source>
+        <translation>Product parameter too long (at most %1 characters), not sent: %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>产品型号：</source>
@@ -2893,6 +3333,47 @@ Height: %5</translation>
     <message>
         <source>防护等级：</source>
         <translation>Protection rating:</translation>
+    </message>
+</context>
+<context>
+    <name>RcfgFile</name>
+    <message>
+        <source>接收卡配置文件(*.rcfg)</source>
+        <translation>Receiving card configuration files (*.rcfg)</translation>
+    </message>
+    <message>
+        <source>配置文件错误！</source>
+        <translation>Configuration file error!</translation>
+    </message>
+    <message>
+        <source>没有匹配的R值！</source>
+        <translation>No matching R value!</translation>
+    </message>
+</context>
+<context>
+    <name>RcfgReader</name>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>Cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>文件不是UTF-8编码：%1</source>
+        <translation>The file is not UTF-8 encoded: %1</translation>
+    </message>
+    <message>
+        <source>配置文件类型错误！</source>
+        <translation>Wrong configuration file type!</translation>
+    </message>
+</context>
+<context>
+    <name>ReadBackDispatcher</name>
+    <message>
+        <source>回读值无效（%1）：%2</source>
+        <translation>Invalid read-back value (%1): %2</translation>
+    </message>
+    <message>
+        <source>读取ICND2065寄存器数据长度错误，请检查！</source>
+        <translation>The ICND2065 register data read back have a wrong length, please check!</translation>
     </message>
 </context>
 <context>
@@ -3239,6 +3720,42 @@ Height: %5</translation>
     <message>
         <source>请先定位需要升级的接收卡！</source>
         <translation>Locate the receiving card first!</translation>
+    </message>
+    <message>
+        <source>Cr：</source>
+        <translation>Cr:</translation>
+    </message>
+    <message>
+        <source>Cgr：</source>
+        <translation>Cgr:</translation>
+    </message>
+    <message>
+        <source>Cbr：</source>
+        <translation>Cbr:</translation>
+    </message>
+    <message>
+        <source>Crg：</source>
+        <translation>Crg:</translation>
+    </message>
+    <message>
+        <source>Cg：</source>
+        <translation>Cg:</translation>
+    </message>
+    <message>
+        <source>Cbg：</source>
+        <translation>Cbg:</translation>
+    </message>
+    <message>
+        <source>Crb：</source>
+        <translation>Crb:</translation>
+    </message>
+    <message>
+        <source>Cgb：</source>
+        <translation>Cgb:</translation>
+    </message>
+    <message>
+        <source>Cb：</source>
+        <translation>Cb:</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +4162,17 @@ Height: %5</translation>
     </message>
 </context>
 <context>
+    <name>SenToRecCard</name>
+    <message>
+        <source>发送到接收卡</source>
+        <translation>Send to one card</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
     <name>SerialLink</name>
     <message>
         <source>%1: permission denied (on Linux, add the user to the dialout group), or the port is held by another program</source>
@@ -4042,6 +4570,10 @@ Start the upgrade?</translation>
     <message>
         <source>正在等待FPGA复位，还剩%1秒。。。</source>
         <translation>Waiting for the FPGA to reset, %1 s left...</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

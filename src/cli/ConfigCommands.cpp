@@ -67,7 +67,7 @@ private:
         const ReadBackSequence::Step step = m_sequence.onReply(m_model, code, data);
         printMessages(m_ctx, step.messages);
         if (step.ended)
-            m_ctx.finish(m_ctx.fail(QStringLiteral("模组芯片未知，读取结束 (chip %1)").arg(data)));
+            m_ctx.finish(m_ctx.fail(QStringLiteral("module chip unknown, read stopped (chip %1)").arg(data)));
         else if (!step.followUp.isEmpty())
             m_session->engine().SendCommand(step.followUp);
     }

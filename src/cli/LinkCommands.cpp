@@ -46,11 +46,11 @@ void readInfo(CliContext &ctx, VersionReader *reader, int board, int last, bool 
     }
     reader->read(board, [&ctx, reader, board, last, allOk](bool ok, const VersionRecord &record, const QString &message) {
         if (ok && !record.error.isEmpty())
-            ctx.err() << "krmctl boards: " << QStringLiteral("板卡") << board << ": " << record.error << '\n';
+            ctx.err() << "krmctl boards: board " << board << ": " << record.error << '\n';
         if (ok)
             ctx.out() << record.displayText(board) << '\n';
         else
-            ctx.err() << "krmctl boards: " << QStringLiteral("板卡") << board << ": " << message << '\n';
+            ctx.err() << "krmctl boards: board " << board << ": " << message << '\n';
         ctx.out().flush();
         readInfo(ctx, reader, board + 1, last, allOk && ok);
     });

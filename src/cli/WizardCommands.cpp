@@ -103,7 +103,7 @@ const CommandRegistrar kWizard({
                    "[--afterglow 0|1]"),
     QStringLiteral("Light a module with the smart setting's start list"),
     QStringLiteral("start sends the list the smart setting wizard's first step sends: the module's lighting\n"
-                   "      mode from the answers given (the rest at their defaults: 通用IC, parallel drive,\n"
+                   "      mode from the answers given (the rest at their defaults: generic IC, parallel drive,\n"
                    "      4 chips per group, 2048 points, 74HC138, 16 scan lines, one module, left to\n"
                    "      right), then the chip's driver setup. List options take a position or the text\n"
                    "      the wizard shows (--chip MBI5153). --dry-run prints the frames instead."),

@@ -25,7 +25,7 @@ const QString kTableKey = QStringLiteral("Gamma/GammaList");
 
 QString range(qint64 lo, qint64 hi)
 {
-    return QStringLiteral("%1～%2").arg(lo).arg(hi);
+    return DisplayAdjustFile::tr("%1～%2").arg(lo).arg(hi);
 }
 
 // Reads the file's values one by one; the first fault stops it with its message.
@@ -153,7 +153,7 @@ bool DisplayAdjustFile::save(const Content &c, const QString &path, QString *err
         return false;
     const auto fail = [error, &path](const QString &why) {
         if (error)
-            *error = GammaFile::unwritableText(path) + (why.isEmpty() ? QString() : QStringLiteral("：") + why);
+            *error = GammaFile::unwritableText(path) + (why.isEmpty() ? QString() : DisplayAdjustFile::tr("：") + why);
         return false;
     };
     const auto fill = [&](QSettings &ini) {

@@ -170,7 +170,7 @@ bool GammaFile::save(const Content &c, const QString &path, QString *error)
 {
     const auto fail = [error, &path](const QString &why) {
         if (error)
-            *error = unwritableText(path) + (why.isEmpty() ? QString() : QStringLiteral("：") + why);
+            *error = unwritableText(path) + (why.isEmpty() ? QString() : tr("：") + why);
         return false;
     };
     const auto fill = [&](QSettings &ini) {

@@ -56,7 +56,7 @@ bool CoefficientDatabase::open(const QString &path, QString *error)
     // Opening anything else "succeeds" and fails only at the first query; opening a missing
     // path would create an empty database.
     if (!isDatabaseFile(path)) {
-        *error = openFailed() + QStringLiteral("：") + tr("%1 不是SQLite数据库文件。").arg(QDir::toNativeSeparators(path));
+        *error = openFailed() + tr("：") + tr("%1 不是SQLite数据库文件。").arg(QDir::toNativeSeparators(path));
         return false;
     }
     {
@@ -67,7 +67,7 @@ bool CoefficientDatabase::open(const QString &path, QString *error)
         db.setUserName(userName());
         db.setPassword(password());
         if (!db.open()) {
-            *error = openFailed() + QStringLiteral("：") + db.lastError().text();
+            *error = openFailed() + tr("：") + db.lastError().text();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_connection);
             return false;
@@ -75,7 +75,7 @@ bool CoefficientDatabase::open(const QString &path, QString *error)
         // A damaged file passes the header check; the first real query tells.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("select count(*) from sqlite_master"))) {
-            *error = openFailed() + QStringLiteral("：") + probe.lastError().text();
+            *error = openFailed() + tr("：") + probe.lastError().text();
             probe = QSqlQuery();
             db.close();
             db = QSqlDatabase();

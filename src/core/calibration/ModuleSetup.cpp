@@ -8,15 +8,15 @@
 BatchResult ModuleSetup::layoutFrames() const
 {
     BatchResult r;
-    r.add(RegisterMap::kModuleChip, chip, 1, QStringLiteral("模组芯片"));
-    r.add(RegisterMap::kOePolarity, oePolarity, 1, QStringLiteral("OE极性"));
-    r.add(RegisterMap::kChipAmount, chipsPerGroup, 1, QStringLiteral("单组芯片数"));
-    r.add(RegisterMap::kTotalDataGroups, dataGroups, 2, QStringLiteral("数据组数"));
-    r.add(RegisterMap::kModuleWidth, xPoints, 1, QStringLiteral("模组宽度"));
-    r.add(RegisterMap::kModuleHeight, yPoints, 1, QStringLiteral("模组高度"));
-    r.add(RegisterMap::kDecoding, decode + 1, 1, QStringLiteral("译码方式"));
-    r.add(RegisterMap::kScan, scan + 1, 1, QStringLiteral("扫描方式"));
-    r.add(RegisterMap::kDirection, direction + 1, 1, QStringLiteral("扫描方向"));
+    r.add(RegisterMap::kModuleChip, chip, 1, QT_TRANSLATE_NOOP("BatchResult", "模组芯片"));
+    r.add(RegisterMap::kOePolarity, oePolarity, 1, QT_TRANSLATE_NOOP("BatchResult", "OE极性"));
+    r.add(RegisterMap::kChipAmount, chipsPerGroup, 1, QT_TRANSLATE_NOOP("BatchResult", "单组芯片数"));
+    r.add(RegisterMap::kTotalDataGroups, dataGroups, 2, QT_TRANSLATE_NOOP("BatchResult", "数据组数"));
+    r.add(RegisterMap::kModuleWidth, xPoints, 1, QT_TRANSLATE_NOOP("BatchResult", "模组宽度"));
+    r.add(RegisterMap::kModuleHeight, yPoints, 1, QT_TRANSLATE_NOOP("BatchResult", "模组高度"));
+    r.add(RegisterMap::kDecoding, decode + 1, 1, QT_TRANSLATE_NOOP("BatchResult", "译码方式"));
+    r.add(RegisterMap::kScan, scan + 1, 1, QT_TRANSLATE_NOOP("BatchResult", "扫描方式"));
+    r.add(RegisterMap::kDirection, direction + 1, 1, QT_TRANSLATE_NOOP("BatchResult", "扫描方向"));
     return r;
 }
 

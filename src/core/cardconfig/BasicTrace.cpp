@@ -16,7 +16,7 @@ bool BasicTrace::append(const QStringList &frames, const QString &path, CardMess
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         if (message)
-            *message = CardMessage{CardMessageText::noticeTitle(), QStringLiteral("不能打开")};
+            *message = CardMessage{CardMessageText::noticeTitle(), QCoreApplication::translate("BasicTrace", "不能打开")};
         return false;
     }
     QTextStream out(&file);
@@ -25,7 +25,7 @@ bool BasicTrace::append(const QStringList &frames, const QString &path, CardMess
     out.flush();
     if (file.error() != QFileDevice::NoError) {
         if (message)
-            *message = CardMessage{CardMessageText::noticeTitle(), QStringLiteral("写入失败：%1").arg(path)};
+            *message = CardMessage{CardMessageText::noticeTitle(), QCoreApplication::translate("BasicTrace", "写入失败：%1").arg(path)};
         return false;
     }
     return true;

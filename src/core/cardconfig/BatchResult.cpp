@@ -7,7 +7,9 @@ void BatchResult::add(const char *prefix, qint64 value, int bytes, const QString
     const QString f = RegisterMap::frame(prefix, value, bytes);
     if (f.isEmpty())
         messages << CardMessage{CardMessageText::warningTitle(),
-                                QStringLiteral("参数超出范围，未发送：%1 = %2").arg(what).arg(value)};
+                                QCoreApplication::translate("BatchResult", "参数超出范围，未发送：%1 = %2")
+                                    .arg(QCoreApplication::translate("BatchResult", what.toUtf8().constData()))
+                                    .arg(value)};
     else
         frames << f;
 }

@@ -7,21 +7,27 @@
 #include "ParamChoices.h"
 #include "settings/IniFileWriter.h"
 
+// Values in the "ParamChoices" context, so ParamChoices::label() names them.
 QStringList BoardInfo::dataTypes()
 {
-    return {QStringLiteral("并行驱动"), QStringLiteral("三色1点串行"), QStringLiteral("三色8点串行"),
-            QStringLiteral("三色16点串行"), QStringLiteral("四色1点串行"), QStringLiteral("四色8点串行"),
-            QStringLiteral("四色16点串行")};
+    return {QString::fromUtf8(QT_TRANSLATE_NOOP("ParamChoices", "并行驱动")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("ParamChoices", "三色1点串行")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("ParamChoices", "三色8点串行")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("ParamChoices", "三色16点串行")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("ParamChoices", "四色1点串行")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("ParamChoices", "四色8点串行")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("ParamChoices", "四色16点串行"))};
 }
 
 QStringList BoardInfo::boardTypes()
 {
-    return {QStringLiteral("常规灯板"), QStringLiteral("异型灯板")};
+    return {QString::fromUtf8(QT_TRANSLATE_NOOP("ParamChoices", "常规灯板")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("ParamChoices", "异型灯板"))};
 }
 
 QStringList BoardInfo::decodings()
 {
-    return {QStringLiteral("静态无需译码"), QStringLiteral("74HC138译码"), QStringLiteral("直通译码")};
+    return ParamChoices::decodings().mid(0, 3);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "FactoryFileType.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -41,14 +42,14 @@ QString FactoryFileType::displayName(Kind kind)
     switch (kind) {
     case Kind::McuFirmware: return QStringLiteral("MCU firmware");
     case Kind::FpgaFirmware: return QStringLiteral("FPGA firmware");
-    case Kind::BoardCard: return QStringLiteral("板卡配置文件");
-    case Kind::CustomGamma: return QStringLiteral("自定义Gamma配置文件");
-    case Kind::PosCal: return QStringLiteral("位置校正配置文件");
-    case Kind::BasicPara: return QStringLiteral("基本参数配置文件");
-    case Kind::ModulePara: return QStringLiteral("模组参数配置文件");
-    case Kind::DisplayAdjust: return QStringLiteral("显示屏配置文件");
-    case Kind::AdjustSwitch: return QStringLiteral("亮色度校正配置文件");
-    case Kind::Package: return QStringLiteral("全局配置文件");
+    case Kind::BoardCard: return QCoreApplication::translate("FactoryFileType", "板卡配置文件");
+    case Kind::CustomGamma: return QCoreApplication::translate("FactoryFileType", "自定义Gamma配置文件");
+    case Kind::PosCal: return QCoreApplication::translate("FactoryFileType", "位置校正配置文件");
+    case Kind::BasicPara: return QCoreApplication::translate("FactoryFileType", "基本参数配置文件");
+    case Kind::ModulePara: return QCoreApplication::translate("FactoryFileType", "模组参数配置文件");
+    case Kind::DisplayAdjust: return QCoreApplication::translate("FactoryFileType", "显示屏配置文件");
+    case Kind::AdjustSwitch: return QCoreApplication::translate("FactoryFileType", "亮色度校正配置文件");
+    case Kind::Package: return QCoreApplication::translate("FactoryFileType", "全局配置文件");
     case Kind::Unknown: break;
     }
     return QString();

@@ -2,8 +2,21 @@
 
 #include "ClockMath.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 namespace ParamChoices {
 namespace {
+
+// The Chinese texts are the stored values (files and the board library hold them); each is
+// also the source text of its label, translated where it is shown (label()).
+QStringList values(std::initializer_list<const char *> texts)
+{
+    QStringList out;
+    for (const char *t : texts)
+        out << QString::fromUtf8(t);
+    return out;
+}
 
 QStringList numbered(int from, int to, const QString &suffix)
 {
@@ -27,35 +40,38 @@ const QStringList kClockAbove4{
 
 const QStringList &moduleChips()
 {
-    static const QStringList l{QStringLiteral("通用IC"), QStringLiteral("MBI5051"), QStringLiteral("MBI5153"),
-                               QStringLiteral("MBI5252"), QStringLiteral("MBI5353"), QStringLiteral("未知")};
+    static const QStringList l = values({
+        QT_TRANSLATE_NOOP("ParamChoices", "通用IC"), "MBI5051", "MBI5153", "MBI5252", "MBI5353",
+        QT_TRANSLATE_NOOP("ParamChoices", "未知")});
     return l;
 }
 
 const QStringList &moduleChips2()
 {
-    static const QStringList l{QStringLiteral("通用IC"), QStringLiteral("MBI5051"), QStringLiteral("MBI5153"),
-                               QStringLiteral("MBI5252"), QStringLiteral("MBI5353"), QStringLiteral("MBI5359"),
-                               QStringLiteral("ICND2065"), QStringLiteral("未知")};
+    static const QStringList l = values({
+        QT_TRANSLATE_NOOP("ParamChoices", "通用IC"), "MBI5051", "MBI5153", "MBI5252", "MBI5353", "MBI5359",
+        "ICND2065", QT_TRANSLATE_NOOP("ParamChoices", "未知")});
     return l;
 }
 
 const QStringList &oePolarities()
 {
-    static const QStringList l{QStringLiteral("低有效"), QStringLiteral("高有效")};
+    static const QStringList l = values({
+        QT_TRANSLATE_NOOP("ParamChoices", "低有效"), QT_TRANSLATE_NOOP("ParamChoices", "高有效")});
     return l;
 }
 
 const QStringList &decodings()
 {
-    static const QStringList l{QStringLiteral("静态无需译码"), QStringLiteral("74HC138译码"),
-                               QStringLiteral("直通译码"), QStringLiteral("74HC595译码")};
+    static const QStringList l = values({
+        QT_TRANSLATE_NOOP("ParamChoices", "静态无需译码"), QT_TRANSLATE_NOOP("ParamChoices", "74HC138译码"),
+        QT_TRANSLATE_NOOP("ParamChoices", "直通译码"), QT_TRANSLATE_NOOP("ParamChoices", "74HC595译码")});
     return l;
 }
 
 const QStringList &scans()
 {
-    static const QStringList l = QStringList{QStringLiteral("静态")} + numbered(2, 32, QStringLiteral("扫"));
+    static const QStringList l = values({QT_TRANSLATE_NOOP("ParamChoices", "静态")}) + numbered(2, 32, QStringLiteral("扫"));
     return l;
 }
 
@@ -67,8 +83,9 @@ const QStringList &scans2()
 
 const QStringList &directions()
 {
-    static const QStringList l{QStringLiteral("从左到右"), QStringLiteral("从右到左"),
-                               QStringLiteral("从上到下"), QStringLiteral("从下到上")};
+    static const QStringList l = values({
+        QT_TRANSLATE_NOOP("ParamChoices", "从左到右"), QT_TRANSLATE_NOOP("ParamChoices", "从右到左"),
+        QT_TRANSLATE_NOOP("ParamChoices", "从上到下"), QT_TRANSLATE_NOOP("ParamChoices", "从下到上")});
     return l;
 }
 
@@ -130,10 +147,12 @@ const QStringList &icndPhases()
 
 const QStringList &parTypes()
 {
-    static const QStringList l{QStringLiteral("扫描方式"), QStringLiteral("DCLK频率"), QStringLiteral("DCLK相位"),
-                               QStringLiteral("余晖控制结束时刻"), QStringLiteral("刷新倍率"), QStringLiteral("灰度级数"),
-                               QStringLiteral("GCLK频率"), QStringLiteral("DCLK占空比"), QStringLiteral("行消隐时间"),
-                               QStringLiteral("换行时刻")};
+    static const QStringList l = values({
+        QT_TRANSLATE_NOOP("ParamChoices", "扫描方式"), QT_TRANSLATE_NOOP("ParamChoices", "DCLK频率"),
+        QT_TRANSLATE_NOOP("ParamChoices", "DCLK相位"), QT_TRANSLATE_NOOP("ParamChoices", "余晖控制结束时刻"),
+        QT_TRANSLATE_NOOP("ParamChoices", "刷新倍率"), QT_TRANSLATE_NOOP("ParamChoices", "灰度级数"),
+        QT_TRANSLATE_NOOP("ParamChoices", "GCLK频率"), QT_TRANSLATE_NOOP("ParamChoices", "DCLK占空比"),
+        QT_TRANSLATE_NOOP("ParamChoices", "行消隐时间"), QT_TRANSLATE_NOOP("ParamChoices", "换行时刻")});
     return l;
 }
 
@@ -185,6 +204,25 @@ QString phaseAfterDclkChange(const QString &previousPhase, const QString &newDcl
     if (ok && previous >= 0 && previous <= max)
         return QString::number(previous);
     return QString::number(max);
+}
+
+QString label(const QString &value)
+{
+    // "N扫": one translation for every scan count rather than one per number.
+    static const QRegularExpression scan(QStringLiteral("^(\\d+)扫$"));
+    const QRegularExpressionMatch m = scan.match(value);
+    if (m.hasMatch())
+        return QCoreApplication::translate("ParamChoices", "%1扫").arg(m.captured(1));
+    return QCoreApplication::translate("ParamChoices", value.toUtf8().constData());
+}
+
+QStringList labels(const QStringList &values)
+{
+    QStringList out;
+    out.reserve(values.size());
+    for (const QString &v : values)
+        out << label(v);
+    return out;
 }
 
 } // namespace ParamChoices

@@ -29,6 +29,11 @@ const QStringList &icndPhases();        // comboBoxDCLKPhase_ICND2065
 const QStringList &parTypes();          // comboBox_ParType
 const QStringList &sourceFrameRatesBnc(); // comboBoxSCrefresh
 
+// What a list value is called in the language in use: the lists above (and the board file's
+// own lists) hold stored values; combos show labels and code compares values or positions.
+QString label(const QString &value);
+QStringList labels(const QStringList &values);
+
 // Scan lines of an extended-list position (40 and 48 for the last two).
 int scanLinesOfScan2(int position);
 // The extended-list position of a file's Performance/scan: list position + 1 (33 and 34 for

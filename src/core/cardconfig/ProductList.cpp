@@ -19,7 +19,7 @@ bool ProductList::load(const QString &path, QStringList &names, CardMessage *mes
     // A file without the list (or unreadable, or not UTF-8) is not ours: keep the names shown.
     if (ini.status() != QSettings::NoError || !ini.contains(key) || !TextFileCheck::isUtf8(path)) {
         if (message)
-            *message = CardMessage{CardMessageText::warningTitle(), QStringLiteral("配置文件错误！\n%1").arg(path)};
+            *message = CardMessage{CardMessageText::warningTitle(), QCoreApplication::translate("ProductList", "配置文件错误！\n%1").arg(path)};
         return false;
     }
     names = list;

@@ -8,7 +8,7 @@
 class ProductList
 {
 public:
-    static QString missingText() { return QStringLiteral("产品配置文件不存在！"); }
+    static QString missingText() { return QCoreApplication::translate("ProductList", "产品配置文件不存在！"); }
     // False with the warning when the file is missing; names untouched then.
     static bool load(const QString &path, QStringList &names, CardMessage *message);
 };

@@ -9,7 +9,7 @@ namespace ProductRecord {
 
 QString decodeErrorText()
 {
-    return QStringLiteral("Unicode编码错误");
+    return QCoreApplication::translate("ProductRecord", "Unicode编码错误");
 }
 
 BatchResult build(const CardConfigModel &model)
@@ -23,7 +23,7 @@ BatchResult build(const CardConfigModel &model)
             continue;
         if (text.size() > kMaxFieldChars) {
             r.messages << CardMessage{CardMessageText::warningTitle(),
-                                      QStringLiteral("产品参数过长（最多%1个字符），未发送：%2")
+                                      QCoreApplication::translate("ProductRecord", "产品参数过长（最多%1个字符），未发送：%2")
                                           .arg(kMaxFieldChars).arg(text)};
             continue;
         }

@@ -19,9 +19,9 @@ public:
         CardMessages messages;    // the reason on failure; warnings on success
     };
 
-    static QString fileFilter() { return QStringLiteral("接收卡配置文件(*.rcfg)"); }
-    static QString fileErrorText() { return QStringLiteral("配置文件错误！"); }
-    static QString noRValueText() { return QStringLiteral("没有匹配的R值！"); }
+    static QString fileFilter() { return QCoreApplication::translate("RcfgFile", "接收卡配置文件(*.rcfg)"); }
+    static QString fileErrorText() { return QCoreApplication::translate("RcfgFile", "配置文件错误！"); }
+    static QString noRValueText() { return QCoreApplication::translate("RcfgFile", "没有匹配的R值！"); }
 
     // Every key with its value, in the order the file is written.
     static QList<Entry> entries(const CardConfigModel &model);

@@ -1,5 +1,6 @@
 #include "RcfgReader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "ClockMath.h"
@@ -241,16 +242,16 @@ bool RcfgReader::read()
 {
     const QFileInfo info(m_path);
     if (!info.isFile() || !info.isReadable()) {
-        m_messages << CardMessage{CardMessageText::warningTitle(), QStringLiteral("无法打开文件：%1").arg(m_path)};
+        m_messages << CardMessage{CardMessageText::warningTitle(), QCoreApplication::translate("RcfgReader", "无法打开文件：%1").arg(m_path)};
         return false;
     }
     if (!TextFileCheck::isUtf8(m_path))
-        return fail(QStringLiteral("文件不是UTF-8编码：%1").arg(m_path));
+        return fail(QCoreApplication::translate("RcfgReader", "文件不是UTF-8编码：%1").arg(m_path));
     const QString type = m_ini.value(QStringLiteral("CfgType/CfgType")).toString();
     if (m_ini.status() != QSettings::NoError)
         return fail(m_path);
     if (type != QLatin1String("BoardCardCfg")) {
-        m_messages << CardMessage{CardMessageText::warningTitle(), QStringLiteral("配置文件类型错误！")};
+        m_messages << CardMessage{CardMessageText::warningTitle(), QCoreApplication::translate("RcfgReader", "配置文件类型错误！")};
         return false;
     }
     if (!readInt(QStringLiteral("ModuleConfig/comboBox_moduleChip"), 0, ParamChoices::moduleChips2().size() - 1,

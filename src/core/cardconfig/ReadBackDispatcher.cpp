@@ -25,7 +25,7 @@ struct Reply
     void invalid(const QString &code, const QString &data)
     {
         out.messages << CardMessage{CardMessageText::warningTitle(),
-                                    QStringLiteral("回读值无效（%1）：%2").arg(code, data)};
+                                    QCoreApplication::translate("ReadBackDispatcher", "回读值无效（%1）：%2").arg(code, data)};
     }
     template<typename T, typename V>
     void set(T &field, const V &v)
@@ -85,7 +85,7 @@ void chipReply(Reply &r, CardConfigModel &model, const QString &code, const QStr
 
 QString ReadBackDispatcher::icndLengthErrorText()
 {
-    return QStringLiteral("读取ICND2065寄存器数据长度错误，请检查！");
+    return QCoreApplication::translate("ReadBackDispatcher", "读取ICND2065寄存器数据长度错误，请检查！");
 }
 
 ReadBackDispatcher::Outcome ReadBackDispatcher::dispatch(CardConfigModel &model, const QString &code,

@@ -10,19 +10,19 @@ BatchResult moduleBatch(const CardConfigModel &model)
 {
     const ModuleParams &m = model.module;
     BatchResult r;
-    r.add(RegisterMap::kModuleChip, m.chip, 1, QStringLiteral("模组芯片"));
-    r.add(RegisterMap::kOePolarity, m.oePolarity, 1, QStringLiteral("OE极性"));
-    r.add(RegisterMap::kChipAmount, m.chipAmount, 1, QStringLiteral("单组芯片数"));
-    r.add(RegisterMap::kTotalDataGroups, qint64(m.dataGroupNum) * m.columnNum * m.rowNum, 2, QStringLiteral("数据组总数"));
-    r.add(RegisterMap::kDataGroupWidth, m.dataGroupWidth, 1, QStringLiteral("数据组宽度"));
-    r.add(RegisterMap::kDataGroupHeight, m.dataGroupHeight, 1, QStringLiteral("数据组高度"));
-    r.add(RegisterMap::kModuleWidth, m.xnum, 1, QStringLiteral("模组宽度"));
-    r.add(RegisterMap::kModuleHeight, m.ynum, 1, QStringLiteral("模组高度"));
-    r.add(RegisterMap::kDecoding, m.decode + 1, 1, QStringLiteral("译码方式"));
-    r.add(RegisterMap::kScan, m.scan + 1, 1, QStringLiteral("扫描方式"));
-    r.add(RegisterMap::kColumns, m.columnNum, 1, QStringLiteral("模组列数"));
-    r.add(RegisterMap::kRows, m.rowNum, 1, QStringLiteral("模组行数"));
-    r.add(RegisterMap::kDirection, m.direction + 1, 1, QStringLiteral("级联方向"));
+    r.add(RegisterMap::kModuleChip, m.chip, 1, QT_TRANSLATE_NOOP("BatchResult", "模组芯片"));
+    r.add(RegisterMap::kOePolarity, m.oePolarity, 1, QT_TRANSLATE_NOOP("BatchResult", "OE极性"));
+    r.add(RegisterMap::kChipAmount, m.chipAmount, 1, QT_TRANSLATE_NOOP("BatchResult", "单组芯片数"));
+    r.add(RegisterMap::kTotalDataGroups, qint64(m.dataGroupNum) * m.columnNum * m.rowNum, 2, QT_TRANSLATE_NOOP("BatchResult", "数据组总数"));
+    r.add(RegisterMap::kDataGroupWidth, m.dataGroupWidth, 1, QT_TRANSLATE_NOOP("BatchResult", "数据组宽度"));
+    r.add(RegisterMap::kDataGroupHeight, m.dataGroupHeight, 1, QT_TRANSLATE_NOOP("BatchResult", "数据组高度"));
+    r.add(RegisterMap::kModuleWidth, m.xnum, 1, QT_TRANSLATE_NOOP("BatchResult", "模组宽度"));
+    r.add(RegisterMap::kModuleHeight, m.ynum, 1, QT_TRANSLATE_NOOP("BatchResult", "模组高度"));
+    r.add(RegisterMap::kDecoding, m.decode + 1, 1, QT_TRANSLATE_NOOP("BatchResult", "译码方式"));
+    r.add(RegisterMap::kScan, m.scan + 1, 1, QT_TRANSLATE_NOOP("BatchResult", "扫描方式"));
+    r.add(RegisterMap::kColumns, m.columnNum, 1, QT_TRANSLATE_NOOP("BatchResult", "模组列数"));
+    r.add(RegisterMap::kRows, m.rowNum, 1, QT_TRANSLATE_NOOP("BatchResult", "模组行数"));
+    r.add(RegisterMap::kDirection, m.direction + 1, 1, QT_TRANSLATE_NOOP("BatchResult", "级联方向"));
     return r;
 }
 

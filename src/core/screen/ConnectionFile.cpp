@@ -155,7 +155,7 @@ bool ConnectionFile::save(const StandardScreen &s, const QVector<QPoint> &cells,
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
         if (error)
-            *error = unwritableText(path) + QStringLiteral("：") + out.errorString();
+            *error = unwritableText(path) + tr("：") + out.errorString();
         return false;
     }
     return true;

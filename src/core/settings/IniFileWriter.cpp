@@ -22,7 +22,7 @@ bool write(const QList<Entry> &entries, const QString &path, QString *error)
     // target first; then the target is replaced whole.
     QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".ini-XXXXXX")));
     if (!temp.open())
-        return fail(QStringLiteral("无法写入文件%1：%2").arg(path, temp.errorString()));
+        return fail(QCoreApplication::translate("IniFileWriter", "无法写入文件%1：%2").arg(path, temp.errorString()));
     temp.close();
     {
         QSettings ini(temp.fileName(), QSettings::IniFormat);
@@ -31,14 +31,14 @@ bool write(const QList<Entry> &entries, const QString &path, QString *error)
             ini.setValue(e.first, e.second);
         ini.sync();
         if (ini.status() != QSettings::NoError)
-            return fail(QStringLiteral("无法写入文件%1").arg(path));
+            return fail(QCoreApplication::translate("IniFileWriter", "无法写入文件%1").arg(path));
     }
     QFile written(temp.fileName());
     if (!written.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("无法写入文件%1：%2").arg(path, written.errorString()));
+        return fail(QCoreApplication::translate("IniFileWriter", "无法写入文件%1：%2").arg(path, written.errorString()));
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(written.readAll()) < 0 || !out.commit())
-        return fail(QStringLiteral("无法写入文件%1：%2").arg(path, out.errorString()));
+        return fail(QCoreApplication::translate("IniFileWriter", "无法写入文件%1：%2").arg(path, out.errorString()));
     return true;
 }
 

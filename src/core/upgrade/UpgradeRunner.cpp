@@ -84,7 +84,7 @@ QString UpgradeRunner::refusedText(const QList<CommandEngine::Refusal> &refused)
         parts << tr("ACK:0x%1 共%2条").arg(status).arg(counts.value(status));
     return tr("程序升级失败！板卡拒绝了%1条指令（%2），首条为第%3条指令（指令编码:%4）。")
         .arg(refused.size())
-        .arg(parts.join(QStringLiteral("，")))
+        .arg(parts.join(tr("，")))
         .arg(refused.first().frame)
         .arg(refused.first().code);
 }

@@ -17,10 +17,10 @@ PosCalDialog::PosCalDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::PosCalDialog)
 {
     ui->setupUi(this);
-    ui->comboBox_moduleChip->addItems(ParamChoices::moduleChips());
-    ui->comboBox_scan->addItems(ParamChoices::scans());
-    ui->comboBox_decode->addItems(ParamChoices::decodings());
-    ui->comboBox_OEPolarity->addItems(ParamChoices::oePolarities());
+    ui->comboBox_moduleChip->addItems(ParamChoices::labels(ParamChoices::moduleChips()));
+    ui->comboBox_scan->addItems(ParamChoices::labels(ParamChoices::scans()));
+    ui->comboBox_decode->addItems(ParamChoices::labels(ParamChoices::decodings()));
+    ui->comboBox_OEPolarity->addItems(ParamChoices::labels(ParamChoices::oePolarities()));
     const ModuleSetup defaults;
     ui->comboBox_scan->setCurrentIndex(defaults.scan);
     ui->comboBox_decode->setCurrentIndex(defaults.decode);

@@ -24,6 +24,9 @@ QComboBox *makeCombo(const char *name, const QStringList &items, bool editable =
     c->setObjectName(QString::fromLatin1(name));
     c->addItems(items);
     c->setEditable(editable);
+    // Sized by its column, not by its longest English label, so the page keeps to the screen.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(8);
     return c;
 }
 
@@ -118,19 +121,19 @@ void CardConfigControls::buildModuleGroup(QWidget *owner)
     m_moduleGroup = new QGroupBox(tr("模组参数"), owner);
     m_moduleGroup->setObjectName(QStringLiteral("groupBox_Module"));
     auto *form = new QFormLayout(m_moduleGroup);
-    moduleChip = makeCombo("comboBox_moduleChip", ParamChoices::moduleChips());
-    oePolarity = makeCombo("comboBox_OEpolarity", ParamChoices::oePolarities());
+    moduleChip = makeCombo("comboBox_moduleChip", ParamChoices::labels(ParamChoices::moduleChips()));
+    oePolarity = makeCombo("comboBox_OEpolarity", ParamChoices::labels(ParamChoices::oePolarities()));
     chipAmount = makeSpin("spinBox_chipAmount", 0, 255);
     dataGroupNum = makeSpin("spinBox_ModuleDataGroupNum", 0, 255);
     dataGroupWidth = makeSpin("spinBox_DataGroupWidth", 0, 255);
     dataGroupHeight = makeSpin("spinBox_DataGroupHeight", 0, 255);
     xnum = makeSpin("spinBox_Xnum", 0, 255);
     ynum = makeSpin("spinBox_Ynum", 0, 255);
-    decode = makeCombo("comboBox_decode", ParamChoices::decodings());
-    scan = makeCombo("comboBox_scan", ParamChoices::scans());
+    decode = makeCombo("comboBox_decode", ParamChoices::labels(ParamChoices::decodings()));
+    scan = makeCombo("comboBox_scan", ParamChoices::labels(ParamChoices::scans()));
     columnNum = makeSpin("spinBox_columnNum", 0, 255);
     rowNum = makeSpin("spinBox_rowNum", 0, 255);
-    direction = makeCombo("comboBoxDirection", ParamChoices::directions());
+    direction = makeCombo("comboBoxDirection", ParamChoices::labels(ParamChoices::directions()));
     boxWidth = makeLabel("labelBoxWidth", QStringLiteral("128"));
     boxHeight = makeLabel("labelBoxHeight", QStringLiteral("128"));
     form->addRow(tr("模组芯片："), moduleChip);
@@ -162,8 +165,8 @@ void CardConfigControls::buildChipRow(QWidget *owner)
     m_chipRow->setObjectName(QStringLiteral("widget_ChipRow"));
     auto *form = new QFormLayout(m_chipRow);
     form->setContentsMargins(0, 0, 0, 0);
-    moduleChip2 = makeCombo("comboBox_moduleChip_2", ParamChoices::moduleChips2());
-    scan2 = makeCombo("comboBox_scan_2", ParamChoices::scans2());
+    moduleChip2 = makeCombo("comboBox_moduleChip_2", ParamChoices::labels(ParamChoices::moduleChips2()));
+    scan2 = makeCombo("comboBox_scan_2", ParamChoices::labels(ParamChoices::scans2()));
     connectIcAmount = makeSpin("spinBox_ConnectICAmount", 0, 65535);
     sourceRateHdmi = makeCombo("comboBoxSCrefresh_2", {QStringLiteral("50"), QStringLiteral("60")}, true);
     // The HDMI source may run at any whole rate; the recalculation divides by it.

@@ -37,15 +37,15 @@ ISetWizard1::ISetWizard1(ISetSettings *record, QWidget *parent)
     setObjectName(QStringLiteral("ISetWizard1"));
     auto *module = new QGroupBox(tr("模块信息"), this);
     auto *form = new QFormLayout(module);
-    m_chip = combo(module, "comboBox_moduleChip", WizardFrames::moduleChips());
-    m_dataType = combo(module, "comboBox_dataType", BoardInfo::dataTypes());
-    m_oe = combo(module, "comboBox_OEpolarity", ParamChoices::oePolarities());
-    m_boardType = combo(module, "comboBox_boardType", BoardInfo::boardTypes());
+    m_chip = combo(module, "comboBox_moduleChip", ParamChoices::labels(WizardFrames::moduleChips()));
+    m_dataType = combo(module, "comboBox_dataType", ParamChoices::labels(BoardInfo::dataTypes()));
+    m_oe = combo(module, "comboBox_OEpolarity", ParamChoices::labels(ParamChoices::oePolarities()));
+    m_boardType = combo(module, "comboBox_boardType", ParamChoices::labels(BoardInfo::boardTypes()));
     // Chips x 16 outputs make a line of the module; the width register holds a byte.
     m_chipsPerGroup = spin(module, "spinBox_chipAmount", 1, 15);
     m_points = spin(module, "spinBox_points", 1, 65535);
-    m_decoding = combo(module, "comboBox_decode", BoardInfo::decodings());
-    m_scan = combo(module, "comboBox_scan", ParamChoices::scans());
+    m_decoding = combo(module, "comboBox_decode", ParamChoices::labels(BoardInfo::decodings()));
+    m_scan = combo(module, "comboBox_scan", ParamChoices::labels(ParamChoices::scans()));
     form->addRow(tr("模块芯片："), m_chip);
     form->addRow(tr("数据类型："), m_dataType);
     form->addRow(tr("O E 极性："), m_oe);
@@ -59,7 +59,7 @@ ISetWizard1::ISetWizard1(ISetSettings *record, QWidget *parent)
     auto *cardForm = new QFormLayout(card);
     m_rows = spin(card, "spinBox_rowNum", 1, 255);
     m_columns = spin(card, "spinBox_columnNum", 1, 255);
-    m_direction = combo(card, "comboBoxDirection", ParamChoices::directions());
+    m_direction = combo(card, "comboBoxDirection", ParamChoices::labels(ParamChoices::directions()));
     cardForm->addRow(tr("行数："), m_rows);
     cardForm->addRow(tr("列数："), m_columns);
     cardForm->addRow(tr("模块级联方向（从显示屏正面看）"), m_direction);
@@ -70,7 +70,7 @@ ISetWizard1::ISetWizard1(ISetSettings *record, QWidget *parent)
     for (int i = 0; i < 8; ++i)
         hubs << QString::number(i);
     m_hub = combo(mode, "comboBox_hub", hubs);
-    m_afterGlow = combo(mode, "comboBox_afterGlow", ParamChoices::oePolarities());
+    m_afterGlow = combo(mode, "comboBox_afterGlow", ParamChoices::labels(ParamChoices::oePolarities()));
     modeForm->addRow(tr("Hub模式："), m_hub);
     modeForm->addRow(tr("余晖控制信号极性："), m_afterGlow);
 

@@ -27,7 +27,7 @@ void ISetWizard5::getInterSize()
     m_size->setText(tr("模块宽度：%1，模块高度：%2，%3，数据组数：%4")
                         .arg(l.width)
                         .arg(l.height)
-                        .arg(ParamChoices::scans().value(l.scan))
+                        .arg(ParamChoices::label(ParamChoices::scans().value(l.scan)))
                         .arg(l.dataGroups));
 }
 

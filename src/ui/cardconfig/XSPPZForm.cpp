@@ -101,7 +101,10 @@ QWidget *XSPPZForm::buildCardTab()
     auto *single = new QHBoxLayout;
     m_parType = new QComboBox;
     m_parType->setObjectName(QStringLiteral("comboBox_ParType"));
-    m_parType->addItems(ParamChoices::parTypes());
+    m_parType->addItems(ParamChoices::labels(ParamChoices::parTypes()));
+    // Sized by the column, not by its longest English name, so the buttons beside stay in view.
+    m_parType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_parType->setMinimumContentsLength(12);
     auto *setSingle = makeButton("pushButton_SetSinglePar", tr("设置"));
     single->addWidget(m_parType, 1);
     single->addWidget(setSingle);

@@ -21,6 +21,7 @@
 #include "SaveLBInfor.h"
 #include "XSPPZForm.h"
 #include "cardconfig/ISetSettings.h"
+#include "cardconfig/ParamChoices.h"
 #include "common/Dialogs.h"
 
 namespace {
@@ -187,7 +188,8 @@ void ZNSXForm::on_pushButton_ViewBoard_clicked()
         m_boardPaths << (l.error.isEmpty() ? l.path : QString());
         QStringList cells;
         if (l.error.isEmpty())
-            cells = QStringList{l.info.name, l.info.moduleChip, QStringLiteral("%1x%2").arg(l.info.width).arg(l.info.height), l.info.scan};
+            cells = QStringList{l.info.name, ParamChoices::label(l.info.moduleChip),
+                                QStringLiteral("%1x%2").arg(l.info.width).arg(l.info.height), ParamChoices::label(l.info.scan)};
         else // listed with its reason, so the user sees why a board is missing
             cells = QStringList{QFileInfo(l.path).fileName(), l.error, QString(), QString()};
         for (int c = 0; c < cells.size(); ++c) {
