@@ -18,6 +18,8 @@
 #include "cardconfig/ISetWizard5.h"
 #include "cardconfig/ISetWizard9.h"
 #include "cardconfig/SaveLBInfor.h"
+#include "cardconfig/ISetSettings.h"
+#include "cardconfig/XSPPZDialog.h"
 #include "cardconfig/BasicBatch.h"
 #include "cardconfig/FactoryFileType.h"
 #include "cardconfig/ParamChoices.h"
@@ -229,19 +231,31 @@ struct DialogCase
     std::function<QWidget *()> make;
 };
 
+ISetSettings *wizardRecord()
+{
+    static ISetSettings *record = new ISetSettings(QCoreApplication::instance());
+    return record;
+}
+
 const QVector<DialogCase> &dialogCases()
 {
     static const QVector<DialogCase> cases{
         {"ChangeStartNumDlg", [] { return new ChangeStartNumDlg; }},
         {"CplxScrnRecvCardSet", [] { return new CplxScrnRecvCardSet; }},
         {"ChoRecCard", [] { return new ChoRecCard(QVector<ScreenCard>(2)); }},
+        {"SenToRecCard", [] { return new SenToRecCard(QVector<ScreenCard>(2)); }},
         {"SaveLBInfor", [] { return new SaveLBInfor(BoardInfo{}); }},
-        {"ISetWizard1", [] { return new ISetWizard1; }},
-        {"ISetWizard2", [] { return new ISetWizard2; }},
-        {"ISetWizard3", [] { return new ISetWizard3; }},
-        {"ISetWizard4", [] { return new ISetWizard4; }},
-        {"ISetWizard5", [] { return new ISetWizard5; }},
-        {"ISetWizard9", [] { return new ISetWizard9; }},
+        {"XSPPZDialog", [] {
+             auto *d = new XSPPZDialog(wizardRecord());
+             d->BrightnessUpdate(255, 255, 255, 255);
+             return d;
+         }},
+        {"ISetWizard1", [] { return new ISetWizard1(wizardRecord()); }},
+        {"ISetWizard2", [] { return new ISetWizard2(wizardRecord()); }},
+        {"ISetWizard3", [] { return new ISetWizard3(wizardRecord()); }},
+        {"ISetWizard4", [] { return new ISetWizard4(wizardRecord()); }},
+        {"ISetWizard5", [] { return new ISetWizard5(wizardRecord()); }},
+        {"ISetWizard9", [] { return new ISetWizard9(wizardRecord()); }},
         {"GrayCorrectionDialog", [] { return new GrayCorrectionDialog; }},
         {"LightDarkLineAdjustDialog", [] { return new LightDarkLineAdjustDialog; }},
         {"PosCalDialog", [] { return new PosCalDialog; }},
