@@ -117,6 +117,33 @@
     </message>
 </context>
 <context>
+    <name>AdjustSwitchFile</name>
+    <message>
+        <source>亮色度校正开关文件缺少 %1！</source>
+        <translation>The correction switch file lacks %1!</translation>
+    </message>
+    <message>
+        <source>亮色度校正开关文件中 %1 的值“%2”不是 true 或 false！</source>
+        <translation>In the correction switch file, the value "%2" of %1 is not true or false!</translation>
+    </message>
+    <message>
+        <source>无法读取文件%1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>文件不是UTF-8编码：%1</source>
+        <translation>The file is not UTF-8 encoded: %1</translation>
+    </message>
+    <message>
+        <source>%1 不是亮色度校正开关文件（CfgType/CfgType 应为 AdjustSwitch）！</source>
+        <translation>%1 is not a correction switch file (CfgType/CfgType must be AdjustSwitch)!</translation>
+    </message>
+    <message>
+        <source>无法写入文件：%1</source>
+        <translation>Cannot write the file: %1</translation>
+    </message>
+</context>
+<context>
     <name>BoardInfoFile</name>
     <message>
         <source>为空</source>
@@ -2591,6 +2618,17 @@ Set its full path in the setting %2.</translation>
     </message>
 </context>
 <context>
+    <name>PackageSender</name>
+    <message>
+        <source>参数包组件 %1 的文件不存在：%2</source>
+        <translation>The file of package component %1 does not exist: %2</translation>
+    </message>
+    <message>
+        <source>参数包组件 %1 无法载入：%2</source>
+        <translation>Package component %1 cannot be loaded: %2</translation>
+    </message>
+</context>
+<context>
     <name>PageOutcomeLine</name>
     <message>
         <source>正在发送其他指令，请稍后再试！</source>
@@ -2615,6 +2653,125 @@ Set its full path in the setting %2.</translation>
     <message>
         <source>发送完成，但板卡拒绝了%1条指令！</source>
         <translation>Sent, but the cards refused %1 commands!</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterPackage</name>
+    <message>
+        <source>正在发送板卡配置数据。。。</source>
+        <translation>Sending board configuration data...</translation>
+    </message>
+    <message>
+        <source>正在发送基本参数配置数据。。。</source>
+        <translation>Sending basic parameter data...</translation>
+    </message>
+    <message>
+        <source>正在发送模组参数配置数据。。。</source>
+        <translation>Sending module parameter data...</translation>
+    </message>
+    <message>
+        <source>正在发送位置校正表配置数据。。。</source>
+        <translation>Sending position correction table data...</translation>
+    </message>
+    <message>
+        <source>正在发送自定义Gamma表配置数据。。。</source>
+        <translation>Sending custom gamma table data...</translation>
+    </message>
+    <message>
+        <source>正在发送显示屏配置配置数据。。。</source>
+        <translation>Sending display configuration data...</translation>
+    </message>
+    <message>
+        <source>正在发送亮色度校正开关配置数据。。。</source>
+        <translation>Sending brightness/chroma calibration switch data...</translation>
+    </message>
+    <message>
+        <source>正在发送FPGA程序数据。。。</source>
+        <translation>Sending FPGA program data...</translation>
+    </message>
+    <message>
+        <source>正在发送MCU程序数据。。。</source>
+        <translation>Sending MCU program data...</translation>
+    </message>
+    <message>
+        <source>板卡配置文件</source>
+        <translation>Card configuration file</translation>
+    </message>
+    <message>
+        <source>基本参数配置文件</source>
+        <translation>Basic parameter configuration file</translation>
+    </message>
+    <message>
+        <source>模组参数配置文件</source>
+        <translation>Module parameter configuration file</translation>
+    </message>
+    <message>
+        <source>位置校正配置文件</source>
+        <translation>Position correction configuration file</translation>
+    </message>
+    <message>
+        <source>自定义Gamma配置文件</source>
+        <translation>Custom gamma configuration file</translation>
+    </message>
+    <message>
+        <source>显示屏配置文件</source>
+        <translation>Display configuration file</translation>
+    </message>
+    <message>
+        <source>亮色度校正配置文件</source>
+        <translation>Brightness/chroma correction switch file</translation>
+    </message>
+    <message>
+        <source>接收卡配置文件(*.rcfg)</source>
+        <translation>Receiving-card configuration file (*.rcfg)</translation>
+    </message>
+    <message>
+        <source>位置校正表文件(*.ini *.dat)</source>
+        <translation>Position correction table file (*.ini *.dat)</translation>
+    </message>
+    <message>
+        <source>Gamma表配置文件(*.gamdat)</source>
+        <translation>Gamma table configuration file (*.gamdat)</translation>
+    </message>
+    <message>
+        <source>配置文件(*.ini)</source>
+        <translation>Configuration file (*.ini)</translation>
+    </message>
+    <message>
+        <source>FPGA程序文件(*.rbf)</source>
+        <translation>FPGA program file (*.rbf)</translation>
+    </message>
+    <message>
+        <source>MCU程序文件(*.bin)</source>
+        <translation>MCU program file (*.bin)</translation>
+    </message>
+    <message>
+        <source>无法写入参数包文件：%1</source>
+        <translation>Cannot write the package file: %1</translation>
+    </message>
+    <message>
+        <source>参数包中的 %1 不是已知的组件！</source>
+        <translation>%1 in the package is not a known component!</translation>
+    </message>
+    <message>
+        <source>参数包中的 %1 没有文件名！</source>
+        <translation>%1 in the package names no file!</translation>
+    </message>
+    <message>
+        <source>%1 不是参数包文件（没有 ParaCfg 组）！</source>
+        <translation>%1 is not a package file (it has no ParaCfg group)!</translation>
+    </message>
+    <message>
+        <source>无法读取文件%1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>文件不是UTF-8编码：%1</source>
+        <translation>The file is not UTF-8 encoded: %1</translation>
+    </message>
+    <message>
+        <source>参数包中没有任何组件文件！</source>
+        <translation>The package names no component file!</translation>
     </message>
 </context>
 <context>
