@@ -1305,6 +1305,14 @@ continue the upgrade?</translation>
         <source>正在发送板卡配置数据。。。</source>
         <translation>Sending board configuration data...</translation>
     </message>
+    <message>
+        <source>参数配置文件发送完成！</source>
+        <translation>The parameter configuration file has been sent!</translation>
+    </message>
+    <message>
+        <source>参数配置文件发送失败：%1</source>
+        <translation>Sending the parameter configuration file failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareFile</name>

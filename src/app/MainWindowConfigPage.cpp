@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "StatusBarDialog.h"
+#include "cardconfig/FactoryTab.h"
 #include "cardconfig/XSPPZForm.h"
 #include "detect/SystemDetector.h"
 #include "engine/CommandEngine.h"
@@ -22,6 +23,10 @@ void MainWindow::setUpDisplayConfigPage()
             qOverload<const QString &, const QStringList &>(&XSPPZForm::ReadFromHardware));
     connect(m_engine, &CommandEngine::listFinished, page, &XSPPZForm::SlotListFinished);
     connect(m_engine, &CommandEngine::listAborted, page, &XSPPZForm::SlotListAborted);
+    connect(m_engine, &CommandEngine::progressChanged, page->factoryTab(), &FactoryTab::showTransferProgress);
+    connect(m_engine, &CommandEngine::listFinished, page->factoryTab(), [page] { page->factoryTab()->transferEnded(true); });
+    connect(m_engine, &CommandEngine::listAborted, page->factoryTab(),
+            [page](const QString &reason) { page->factoryTab()->transferEnded(false, reason); });
     connect(m_engine, &CommandEngine::pageStatusText, page, &XSPPZForm::setPageStatusText);
     connect(m_engine, &CommandEngine::solidifyMarked, page, &XSPPZForm::SlotSolidifyMarked);
     connect(page, &XSPPZForm::transferStateChanged, this, [this](bool sending, bool fastSend, int step) {

@@ -69,11 +69,6 @@ bool PackageSender::buildPart(Component component, const QString &path, const Op
     p.component = component;
     p.path = path;
     p.progressText = ParameterPackage::progressText(component);
-    const QString key = ParameterPackage::key(component);
-    if (!QFileInfo(path).isFile()) {
-        *error = missingText(key, path);
-        return false;
-    }
     QString why;
     bool ok = false;
     switch (component) {
@@ -126,7 +121,7 @@ bool PackageSender::buildPart(Component component, const QString &path, const Op
         break;
     }
     if (!ok || p.frames.isEmpty()) {
-        *error = componentText(key, why.isEmpty() ? QDir::toNativeSeparators(path) : why);
+        *error = why.isEmpty() ? QDir::toNativeSeparators(path) : why;
         return false;
     }
     *part = p;
@@ -142,9 +137,17 @@ bool PackageSender::build(const QString &packagePath, const Options &options, QL
     for (Component c : ParameterPackage::sendOrder()) {
         if (!files.contains(c))
             continue;
-        Part part;
-        if (!buildPart(c, ParameterPackage::resolve(packagePath, files.value(c)), options, &part, error))
+        const QString path = ParameterPackage::resolve(packagePath, files.value(c));
+        if (!QFileInfo(path).isFile()) {
+            *error = missingText(ParameterPackage::key(c), path);
             return false;
+        }
+        Part part;
+        QString why;
+        if (!buildPart(c, path, options, &part, &why)) {
+            *error = componentText(ParameterPackage::key(c), why);
+            return false;
+        }
         built << part;
     }
     *parts = built;

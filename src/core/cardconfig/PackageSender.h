@@ -36,8 +36,8 @@ public:
         QStringList warnings;  // taken, but the user should know (a frame left out, ...)
     };
 
-    // One component file: false with a message naming the file when it is missing or does
-    // not load, and no frames then.
+    // One component file: false with its loader's message (as the file's own page shows it)
+    // when it does not load, and no frames then.
     static bool buildPart(ParameterPackage::Component component, const QString &path, const Options &options,
                           Part *part, QString *error);
 
