@@ -970,6 +970,93 @@ CRC error, sending failed!</translation>
     </message>
 </context>
 <context>
+    <name>DataPackageManage</name>
+    <message>
+        <source>选择数据包文件夹</source>
+        <translation>Choose the package folder</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>文件夹：</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>数据包：</source>
+        <translation>Packages:</translation>
+    </message>
+    <message>
+        <source>组件</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>新建数据包</source>
+        <translation>New package</translation>
+    </message>
+    <message>
+        <source>保存数据包</source>
+        <translation>Save package</translation>
+    </message>
+    <message>
+        <source>文件夹不存在：%1</source>
+        <translation>The folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>此文件夹中没有数据包。</source>
+        <translation>This folder holds no package.</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>File missing</translation>
+    </message>
+    <message>
+        <source>可用（%1条指令）</source>
+        <translation>Usable (%1 frames)</translation>
+    </message>
+    <message>
+        <source>无法载入：%1</source>
+        <translation>Does not load: %1</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>数据包文件(*.ini)</source>
+        <translation>Package file (*.ini)</translation>
+    </message>
+    <message>
+        <source>数据包已保存：%1</source>
+        <translation>Package saved: %1</translation>
+    </message>
+    <message>
+        <source>参数配置文件发送完成！</source>
+        <translation>The parameter configuration file has been sent!</translation>
+    </message>
+    <message>
+        <source>参数配置文件发送失败：%1</source>
+        <translation>Sending the parameter configuration file failed: %1</translation>
+    </message>
+</context>
+<context>
     <name>DemoSimulator</name>
     <message>
         <source>找不到模拟器程序：%1</source>

@@ -16,6 +16,7 @@
 #include "common/CurrentPageStack.h"
 #include "common/PlaceholderPage.h"
 #include "screen/ScreenConnect.h"
+#include "cardconfig/DataPackageManage.h"
 #include "cardconfig/XSPPZForm.h"
 #include "cardconfig/ZNSXForm.h"
 #include "detect/DeveloperOptionsPage.h"
@@ -243,7 +244,9 @@ void MainWindow::buildPages()
     auto *developer = new DeveloperOptionsPage;
     connect(developer, &DeveloperOptionsPage::GetCardCount, this, &MainWindow::GetCardCount);
     addPage(Page::DeveloperOptions, developer);
-    addPage(Page::DataPackage, new PlaceholderPage(tr("数据包管理")));
+    auto *dataPackage = new DataPackageManage;
+    dataPackage->SetDataPackScrollAreaSize(400, 420);
+    addPage(Page::DataPackage, dataPackage);
     // Pages that say the outcome of their lists themselves are not watched.
     for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it) {
         if (it.key() != Page::DisplayConfig && it.key() != Page::Calibration && it.key() != Page::FpgaUpgrade

@@ -154,6 +154,45 @@ bool PackageSender::build(const QString &packagePath, const Options &options, QL
     return true;
 }
 
+bool PackageSender::inspect(const QString &packagePath, const Options &options, QList<ComponentState> *states,
+                            QString *error)
+{
+    ParameterPackage::Files files;
+    if (!ParameterPackage::read(packagePath, &files, error))
+        return false;
+    QList<ComponentState> out;
+    for (Component c : ParameterPackage::sendOrder()) {
+        if (!files.contains(c))
+            continue;
+        ComponentState st;
+        st.component = c;
+        st.file = files.value(c);
+        st.path = ParameterPackage::resolve(packagePath, st.file);
+        st.exists = QFileInfo(st.path).isFile();
+        if (st.exists) {
+            Part part;
+            st.loads = buildPart(c, st.path, options, &part, &st.message);
+            st.frameCount = part.frames.size();
+        } else {
+            st.message = missingText(ParameterPackage::key(c), st.path);
+        }
+        out << st;
+    }
+    *states = out;
+    return true;
+}
+
+QStringList PackageSender::packagesIn(const QString &folder)
+{
+    QStringList out;
+    const QDir dir(folder);
+    for (const QFileInfo &f : dir.entryInfoList({QStringLiteral("*.ini")}, QDir::Files | QDir::Readable, QDir::Name)) {
+        if (ParameterPackage::isPackage(f.filePath()))
+            out << f.filePath();
+    }
+    return out;
+}
+
 QStringList PackageSender::frames(const QList<Part> &parts)
 {
     QStringList all;

@@ -45,6 +45,24 @@ public:
     // names itself and no part is handed out.
     static bool build(const QString &packagePath, const Options &options, QList<Part> *parts, QString *error);
 
+    // What a package holds, for a page or a listing: every component it names, in send
+    // order, with its file and whether that file exists and loads.
+    struct ComponentState
+    {
+        ParameterPackage::Component component = ParameterPackage::Component::BoardCardCfg;
+        QString file;       // as written in the package
+        QString path;       // resolved
+        bool exists = false;
+        bool loads = false;
+        QString message;    // why it does not load
+        int frameCount = 0;
+    };
+    // False with the message when the package itself does not read.
+    static bool inspect(const QString &packagePath, const Options &options, QList<ComponentState> *states,
+                        QString *error);
+    // The packages among the ".ini" files of a folder (not its subfolders), by name.
+    static QStringList packagesIn(const QString &folder);
+
     // Every frame of the parts, in order.
     static QStringList frames(const QList<Part> &parts);
     // The part that frame `index` (0 based) of frames(parts) belongs to, -1 past the end.
