@@ -4052,6 +4052,49 @@ Height: %5</translation>
     </message>
 </context>
 <context>
+    <name>StoredImageFrames</name>
+    <message>
+        <source>画面编号必须在%1到%2之间！</source>
+        <translation>The image slot must be between %1 and %2!</translation>
+    </message>
+    <message>
+        <source>画面尺寸无效：%1×%2</source>
+        <translation>Invalid image size: %1×%2</translation>
+    </message>
+    <message>
+        <source>画面太宽：一行%1像素超过一条指令能携带的长度！</source>
+        <translation>The image is too wide: a row of %1 pixels is longer than one frame can carry!</translation>
+    </message>
+    <message>
+        <source>分段大小必须在1到65535字节之间！</source>
+        <translation>The segment size must be between 1 and 65535 bytes!</translation>
+    </message>
+    <message>
+        <source>画面分段数超过65535！</source>
+        <translation>The image needs more than 65535 sections!</translation>
+    </message>
+    <message>
+        <source>画面信息长度错误：%1</source>
+        <translation>The image header has the wrong length: %1</translation>
+    </message>
+    <message>
+        <source>此编号没有预存画面。</source>
+        <translation>No image is stored in this slot.</translation>
+    </message>
+    <message>
+        <source>画面信息无效：%1</source>
+        <translation>Invalid image header: %1</translation>
+    </message>
+    <message>
+        <source>画面数据段数错误：收到%1段，应为%2段！</source>
+        <translation>Wrong number of image sections: %1 received, %2 expected!</translation>
+    </message>
+    <message>
+        <source>第%1段画面数据长度错误！</source>
+        <translation>Image section %1 has the wrong length!</translation>
+    </message>
+</context>
+<context>
     <name>SystemDetector</name>
     <message>
         <source>全部</source>
