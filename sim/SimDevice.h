@@ -11,6 +11,7 @@
 #include "FirmwareReceiver.h"
 #include "PositionSeamState.h"
 #include "RegisterDefaults.h"
+#include "StoredImageState.h"
 
 struct SimRequest;
 
@@ -52,6 +53,8 @@ public:
     const CorrectionState &correction() const { return m_correction; }
     // The position table, colour order, seam switch and joint table as written to this board.
     const PositionSeamState &positionSeam() const { return m_positionSeam; }
+    // The pictures kept in the sending card's slots.
+    const StoredImageState &storedImages() const { return m_storedImages; }
 
 private:
     static QByteArray key(const SimRequest &request, bool allReceivers = false);
@@ -66,6 +69,7 @@ private:
     AdjustState m_adjust;
     CorrectionState m_correction;
     PositionSeamState m_positionSeam;
+    StoredImageState m_storedImages;
     FirmwareReceiver m_firmware;
     QHash<int, QByteArray> m_images;
 };

@@ -4095,6 +4095,17 @@ Height: %5</translation>
     </message>
 </context>
 <context>
+    <name>StoredImagePicture</name>
+    <message>
+        <source>无法读取图片文件（PNG、JPEG或BMP）：%1</source>
+        <translation>Cannot read the picture (PNG, JPEG or BMP): %1</translation>
+    </message>
+    <message>
+        <source>无法写入图片文件：%1</source>
+        <translation>Cannot write the picture: %1</translation>
+    </message>
+</context>
+<context>
     <name>SystemDetector</name>
     <message>
         <source>全部</source>
