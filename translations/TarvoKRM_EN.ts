@@ -4095,6 +4095,73 @@ Height: %5</translation>
     </message>
 </context>
 <context>
+    <name>StoredImagePage</name>
+    <message>
+        <source>选择图片</source>
+        <translation>Choose picture</translation>
+    </message>
+    <message>
+        <source>图片：</source>
+        <translation>Picture:</translation>
+    </message>
+    <message>
+        <source>预存设置</source>
+        <translation>Stored image settings</translation>
+    </message>
+    <message>
+        <source>取屏幕尺寸</source>
+        <translation>Use the screen size</translation>
+    </message>
+    <message>
+        <source>屏幕宽度：</source>
+        <translation>Screen width:</translation>
+    </message>
+    <message>
+        <source>屏幕高度：</source>
+        <translation>Screen height:</translation>
+    </message>
+    <message>
+        <source>画面编号：</source>
+        <translation>Slot:</translation>
+    </message>
+    <message>
+        <source>开机时显示</source>
+        <translation>Show at start-up</translation>
+    </message>
+    <message>
+        <source>输入信号丢失时显示</source>
+        <translation>Show when the input signal is lost</translation>
+    </message>
+    <message>
+        <source>发送到发送卡</source>
+        <translation>Send to the sending card</translation>
+    </message>
+    <message>
+        <source>图片文件(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Picture files (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>屏幕连接中没有接收卡，请输入屏幕尺寸。</source>
+        <translation>The screen connection has no receiving card; enter the screen size.</translation>
+    </message>
+    <message>
+        <source>图片 %1×%2，发送时缩放为 %3×%4</source>
+        <translation>Picture %1×%2, scaled to %3×%4 when sent</translation>
+    </message>
+    <message>
+        <source>请先选择图片！</source>
+        <translation>Choose a picture first!</translation>
+    </message>
+    <message>
+        <source>正在发送预存画面%1。。。</source>
+        <translation>Sending stored image %1...</translation>
+    </message>
+</context>
+<context>
     <name>StoredImagePicture</name>
     <message>
         <source>无法读取图片文件（PNG、JPEG或BMP）：%1</source>

@@ -18,6 +18,7 @@
 #include "screen/ScreenConnect.h"
 #include "cardconfig/DataPackageManage.h"
 #include "cardconfig/XSPPZForm.h"
+#include "screen/StoredImagePage.h"
 #include "cardconfig/ZNSXForm.h"
 #include "detect/DeveloperOptionsPage.h"
 #include "detect/HardwareInfoPage.h"
@@ -232,7 +233,7 @@ void MainWindow::buildPages()
     addPage(Page::SeamAdjust, m_seamAdjust);
     m_screenCalibration = new ScreenCalibration;
     addPage(Page::Calibration, m_screenCalibration);
-    addPage(Page::StoredImage, new PlaceholderPage(tr("预存画面")));
+    addPage(Page::StoredImage, new StoredImagePage);
     m_hardwareInfo = new HardwareInfoPage;
     addPage(Page::HardwareInfo, m_hardwareInfo);
     m_fpgaUpgrade = new FPGAUpgradeDlg;

@@ -1,5 +1,6 @@
 #include "StoredImageFrames.h"
 
+#include "ScreenLayout.h"
 #include "protocol/FrameCodec.h"
 
 namespace {
@@ -157,4 +158,21 @@ bool StoredImageFrames::assemble(const Header &header, const QStringList &sectio
     image->height = header.height;
     image->rgb = rgb;
     return true;
+}
+
+QSize StoredImageFrames::screenSize(const ScreenLayout &layout)
+{
+    if (layout.cards.isEmpty())
+        return QSize();
+    qint64 left = layout.cards.first().x, top = layout.cards.first().y, right = left, bottom = top;
+    for (const ScreenCard &c : layout.cards) {
+        left = qMin(left, c.x);
+        top = qMin(top, c.y);
+        right = qMax(right, c.x + c.width);
+        bottom = qMax(bottom, c.y + c.height);
+    }
+    const qint64 w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
+        return QSize();
+    return QSize(int(w), int(h));
 }

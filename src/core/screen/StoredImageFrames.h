@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QSize>
 #include <QStringList>
+
+struct ScreenLayout;
 
 // A picture the sending card keeps and shows by itself: at start-up, or when the input signal
 // is lost. Pixels are 24-bit RGB, rows top to bottom, each row left to right.
@@ -67,4 +70,7 @@ public:
     static bool assemble(const Header &header, const QStringList &sectionHex, StoredImage *image, QString *error);
 
     static QString slotText();
+
+    // The wall's size in pixels: the box around the layout's cards; empty without cards.
+    static QSize screenSize(const ScreenLayout &layout);
 };
