@@ -63,10 +63,10 @@ StoredImageState::Result StoredImageState::write(const SimRequest &r, int slot, 
     Picture &p = *it;
     const int sections = (p.height + p.rowsPerSection - 1) / p.rowsPerSection;
     if (r.code == kSection) {
-        const int rows = qMin(p.rowsPerSection, p.height - index * p.rowsPerSection);
+        const qint64 rows = qMin<qint64>(p.rowsPerSection, p.height - qint64(index) * p.rowsPerSection);
         if (index != p.nextSection || rows <= 0)
             return refuse(SimStatus::kParameterErr, QStringLiteral("image section %1 out of order").arg(index));
-        if (r.data.size() != rows * p.width * 3)
+        if (r.data.size() != rows * p.width * 3 || p.pixels.size() + qint64(r.data.size()) > 0x7FFFFFFF)
             return refuse(SimStatus::kDataLenError, QStringLiteral("image section %1 of %2 bytes").arg(index).arg(r.data.size()));
         p.pixels += r.data;
         ++p.nextSection;
@@ -86,8 +86,9 @@ StoredImageState::Result StoredImageState::read(const SimRequest &r, int slot, i
     if (r.code == kHeader) {
         out.data = p.header;
     } else if (r.code == kSection && p.rowsPerSection > 0) {
-        const int rowBytes = p.width * 3;
-        out.data = p.pixels.mid(index * p.rowsPerSection * rowBytes, r.length);
+        const qint64 offset = qint64(index) * p.rowsPerSection * p.width * 3;
+        if (offset < p.pixels.size())
+            out.data = p.pixels.mid(int(offset), r.length);
     }
     out.data = out.data.left(r.length);
     out.data.append(QByteArray(r.length - out.data.size(), '\0'));

@@ -129,8 +129,8 @@ bool StoredImageFrames::parseHeader(const QString &dataHex, Header *header, QStr
         *error = tr("此编号没有预存画面。");
         return false;
     }
-    if ((when != 1 && when != 2) || h.rowsPerSection == 0 || h.bytes != quint32(h.width) * quint32(h.height) * 3
-        || h.rowsPerSection * h.width * 3 > 0xFFFF) {
+    if ((when != 1 && when != 2) || h.rowsPerSection == 0 || qint64(h.bytes) != qint64(h.width) * h.height * 3
+        || qint64(h.rowsPerSection) * h.width * 3 > 0xFFFF) {
         *error = tr("画面信息无效：%1").arg(dataHex);
         return false;
     }
@@ -146,7 +146,8 @@ bool StoredImageFrames::assemble(const Header &header, const QStringList &sectio
         return false;
     }
     QByteArray rgb;
-    rgb.reserve(int(header.bytes));
+    if (header.bytes < 0x7FFFFFFFu)
+        rgb.reserve(int(header.bytes));
     for (int i = 0; i < sectionHex.size(); ++i) {
         if (sectionHex.at(i).size() != 2 * header.sectionBytes(i) || !isHex(sectionHex.at(i))) {
             *error = tr("第%1段画面数据长度错误！").arg(i + 1);

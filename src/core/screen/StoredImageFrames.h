@@ -15,7 +15,7 @@ struct StoredImage
     int height = 0;
     QByteArray rgb; // width x height x 3 bytes
 
-    bool isValid() const { return width > 0 && height > 0 && rgb.size() == width * height * 3; }
+    bool isValid() const { return width > 0 && height > 0 && rgb.size() == qint64(width) * height * 3; }
     bool operator==(const StoredImage &o) const { return width == o.width && height == o.height && rgb == o.rgb; }
 };
 
