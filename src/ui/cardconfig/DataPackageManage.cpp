@@ -67,13 +67,21 @@ DataPackageManage::DataPackageManage(QWidget *parent) : QWidget(parent)
     sendRow->addWidget(m_status, 1);
     sendRow->addWidget(send);
     column->addLayout(sendRow);
-    column->addWidget(buildNewPackageGroup());
-    column->addStretch(1);
+
+    // The packages on the left, a new one on the right: the whole page fits a laptop screen.
+    auto *scrolled = new QWidget;
+    auto *sides = new QHBoxLayout(scrolled);
+    sides->setContentsMargins(0, 0, 0, 0);
+    sides->addWidget(content, 3);
+    auto *right = new QVBoxLayout;
+    right->addWidget(buildNewPackageGroup());
+    right->addStretch(1);
+    sides->addLayout(right, 2);
 
     m_scroll = new QScrollArea;
     m_scroll->setObjectName(QStringLiteral("scrollArea_DataPack"));
     m_scroll->setWidgetResizable(true);
-    m_scroll->setWidget(content);
+    m_scroll->setWidget(scrolled);
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(m_scroll);
 
