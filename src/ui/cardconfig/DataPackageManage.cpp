@@ -104,8 +104,10 @@ QWidget *DataPackageManage::buildNewPackageGroup()
         edit->setObjectName(QStringLiteral("lineEdit_New") + key);
         auto *choose = new QPushButton(QStringLiteral("..."));
         choose->setObjectName(QStringLiteral("Btn_Choose") + key);
+        choose->setFixedWidth(32);
         auto *label = new QLabel(ParameterPackage::displayName(c));
         label->setToolTip(key);
+        label->setWordWrap(true);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(choose, row, 2);
@@ -113,8 +115,9 @@ QWidget *DataPackageManage::buildNewPackageGroup()
         m_newFiles.insert(c, edit);
         ++row;
     }
+    grid->setColumnStretch(1, 1);
     auto *save = button(tr("保存数据包"), "Btn_SavePackage");
-    grid->addWidget(save, row, 2);
+    grid->addWidget(save, row, 1, 1, 2, Qt::AlignRight);
     connect(save, &QPushButton::clicked, this, &DataPackageManage::on_Btn_SavePackage_clicked);
     return group;
 }
