@@ -155,6 +155,13 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
         a.note = c.note;
         return a;
     }
+    if (StoredImageState::handles(r.code)) {
+        const StoredImageState::Result i = m_storedImages.handle(r);
+        a.status = i.status;
+        a.data = i.data;
+        a.note = i.note;
+        return a;
+    }
     if (PositionSeamState::handles(r.code)) {
         const PositionSeamState::Result p = m_positionSeam.handle(r);
         a.status = p.status;

@@ -12,6 +12,7 @@
 #include "ModulePanel.h"
 #include "PositionSeamState.h"
 #include "RegisterDefaults.h"
+#include "StoredImageState.h"
 
 struct SimRequest;
 
@@ -56,6 +57,8 @@ public:
     // The module the receiving cards drive: what the smart setting wizard lights on it.
     ModulePanel &panel() { return m_panel; }
     const ModulePanel &panel() const { return m_panel; }
+    // The pictures kept in the sending card's slots.
+    const StoredImageState &storedImages() const { return m_storedImages; }
 
 private:
     static QByteArray key(const SimRequest &request, bool allReceivers = false);
@@ -71,6 +74,7 @@ private:
     CorrectionState m_correction;
     PositionSeamState m_positionSeam;
     ModulePanel m_panel;
+    StoredImageState m_storedImages;
     FirmwareReceiver m_firmware;
     QHash<int, QByteArray> m_images;
 };

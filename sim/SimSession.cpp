@@ -156,7 +156,8 @@ void SimSession::onFrame(const QByteArray &frame)
         const QString code = FrameCodec::bytesToText(frame.mid(3, 2));
         SimRequest request;
         if ((AdjustState::isAdjustCode(code) || CorrectionState::isSummaryCode(code)
-             || PositionSeamState::isSummaryCode(code) || ModulePanel::isPanelCode(code))
+             || PositionSeamState::isSummaryCode(code) || ModulePanel::isPanelCode(code)
+             || code == QLatin1String("4302"))
             && SimRequest::parse(frame, &request) && request.isWrite())
             dumpState(false);
     }
@@ -197,6 +198,7 @@ QByteArray SimSession::stateJson()
         for (auto it = positionSeam.begin(); it != positionSeam.end(); ++it)
             o.insert(it.key(), it.value());
         o.insert(QStringLiteral("module"), chain.board(b).panel().toJson());
+        o.insert(QStringLiteral("storedImages"), chain.board(b).storedImages().toJson());
         boards.append(o);
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("boards"), boards}}).toJson(QJsonDocument::Indented);

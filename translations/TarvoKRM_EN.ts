@@ -117,6 +117,33 @@
     </message>
 </context>
 <context>
+    <name>AdjustSwitchFile</name>
+    <message>
+        <source>亮色度校正开关文件缺少 %1！</source>
+        <translation>The correction switch file lacks %1!</translation>
+    </message>
+    <message>
+        <source>亮色度校正开关文件中 %1 的值“%2”不是 true 或 false！</source>
+        <translation>In the correction switch file, the value "%2" of %1 is not true or false!</translation>
+    </message>
+    <message>
+        <source>无法读取文件%1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>文件不是UTF-8编码：%1</source>
+        <translation>The file is not UTF-8 encoded: %1</translation>
+    </message>
+    <message>
+        <source>%1 不是亮色度校正开关文件（CfgType/CfgType 应为 AdjustSwitch）！</source>
+        <translation>%1 is not a correction switch file (CfgType/CfgType must be AdjustSwitch)!</translation>
+    </message>
+    <message>
+        <source>无法写入文件：%1</source>
+        <translation>Cannot write the file: %1</translation>
+    </message>
+</context>
+<context>
     <name>BasicBatch</name>
     <message>
         <source>视觉刷新率配置错误,请重新配置!</source>
@@ -1154,6 +1181,93 @@ CRC error, sending failed!</translation>
     </message>
 </context>
 <context>
+    <name>DataPackageManage</name>
+    <message>
+        <source>选择数据包文件夹</source>
+        <translation>Choose the package folder</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>文件夹：</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>数据包：</source>
+        <translation>Packages:</translation>
+    </message>
+    <message>
+        <source>组件</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>新建数据包</source>
+        <translation>New package</translation>
+    </message>
+    <message>
+        <source>保存数据包</source>
+        <translation>Save package</translation>
+    </message>
+    <message>
+        <source>文件夹不存在：%1</source>
+        <translation>The folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>此文件夹中没有数据包。</source>
+        <translation>This folder holds no package.</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>File missing</translation>
+    </message>
+    <message>
+        <source>可用（%1条指令）</source>
+        <translation>Usable (%1 frames)</translation>
+    </message>
+    <message>
+        <source>无法载入：%1</source>
+        <translation>Does not load: %1</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>数据包文件(*.ini)</source>
+        <translation>Package file (*.ini)</translation>
+    </message>
+    <message>
+        <source>数据包已保存：%1</source>
+        <translation>Package saved: %1</translation>
+    </message>
+    <message>
+        <source>参数配置文件发送完成！</source>
+        <translation>The parameter configuration file has been sent!</translation>
+    </message>
+    <message>
+        <source>参数配置文件发送失败：%1</source>
+        <translation>Sending the parameter configuration file failed: %1</translation>
+    </message>
+</context>
+<context>
     <name>DemoSimulator</name>
     <message>
         <source>找不到模拟器程序：%1</source>
@@ -1543,6 +1657,14 @@ continue the upgrade?</translation>
     <message>
         <source>正在发送板卡配置数据。。。</source>
         <translation>Sending board configuration data...</translation>
+    </message>
+    <message>
+        <source>参数配置文件发送完成！</source>
+        <translation>The parameter configuration file has been sent!</translation>
+    </message>
+    <message>
+        <source>参数配置文件发送失败：%1</source>
+        <translation>Sending the parameter configuration file failed: %1</translation>
     </message>
 </context>
 <context>
@@ -2872,6 +2994,17 @@ Set its full path in the setting %2.</translation>
     </message>
 </context>
 <context>
+    <name>PackageSender</name>
+    <message>
+        <source>参数包组件 %1 的文件不存在：%2</source>
+        <translation>The file of package component %1 does not exist: %2</translation>
+    </message>
+    <message>
+        <source>参数包组件 %1 无法载入：%2</source>
+        <translation>Package component %1 cannot be loaded: %2</translation>
+    </message>
+</context>
+<context>
     <name>PageOutcomeLine</name>
     <message>
         <source>正在发送其他指令，请稍后再试！</source>
@@ -3031,6 +3164,125 @@ Set its full path in the setting %2.</translation>
     <message>
         <source>%1扫</source>
         <translation>1/%1 scan</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterPackage</name>
+    <message>
+        <source>正在发送板卡配置数据。。。</source>
+        <translation>Sending board configuration data...</translation>
+    </message>
+    <message>
+        <source>正在发送基本参数配置数据。。。</source>
+        <translation>Sending basic parameter data...</translation>
+    </message>
+    <message>
+        <source>正在发送模组参数配置数据。。。</source>
+        <translation>Sending module parameter data...</translation>
+    </message>
+    <message>
+        <source>正在发送位置校正表配置数据。。。</source>
+        <translation>Sending position correction table data...</translation>
+    </message>
+    <message>
+        <source>正在发送自定义Gamma表配置数据。。。</source>
+        <translation>Sending custom gamma table data...</translation>
+    </message>
+    <message>
+        <source>正在发送显示屏配置配置数据。。。</source>
+        <translation>Sending display configuration data...</translation>
+    </message>
+    <message>
+        <source>正在发送亮色度校正开关配置数据。。。</source>
+        <translation>Sending brightness/chroma calibration switch data...</translation>
+    </message>
+    <message>
+        <source>正在发送FPGA程序数据。。。</source>
+        <translation>Sending FPGA program data...</translation>
+    </message>
+    <message>
+        <source>正在发送MCU程序数据。。。</source>
+        <translation>Sending MCU program data...</translation>
+    </message>
+    <message>
+        <source>板卡配置文件</source>
+        <translation>Board card configuration file</translation>
+    </message>
+    <message>
+        <source>基本参数配置文件</source>
+        <translation>Basic parameter configuration file</translation>
+    </message>
+    <message>
+        <source>模组参数配置文件</source>
+        <translation>Module parameter configuration file</translation>
+    </message>
+    <message>
+        <source>位置校正配置文件</source>
+        <translation>Position correction configuration file</translation>
+    </message>
+    <message>
+        <source>自定义Gamma配置文件</source>
+        <translation>Custom gamma configuration file</translation>
+    </message>
+    <message>
+        <source>显示屏配置文件</source>
+        <translation>Display configuration file</translation>
+    </message>
+    <message>
+        <source>亮色度校正配置文件</source>
+        <translation>Brightness/chroma correction configuration file</translation>
+    </message>
+    <message>
+        <source>接收卡配置文件(*.rcfg)</source>
+        <translation>Receiving card configuration files (*.rcfg)</translation>
+    </message>
+    <message>
+        <source>位置校正表文件(*.ini *.dat)</source>
+        <translation>Position correction table file (*.ini *.dat)</translation>
+    </message>
+    <message>
+        <source>Gamma表配置文件(*.gamdat)</source>
+        <translation>Gamma table configuration file (*.gamdat)</translation>
+    </message>
+    <message>
+        <source>配置文件(*.ini)</source>
+        <translation>Configuration file (*.ini)</translation>
+    </message>
+    <message>
+        <source>FPGA程序文件(*.rbf)</source>
+        <translation>FPGA program file (*.rbf)</translation>
+    </message>
+    <message>
+        <source>MCU程序文件(*.bin)</source>
+        <translation>MCU program file (*.bin)</translation>
+    </message>
+    <message>
+        <source>无法写入参数包文件：%1</source>
+        <translation>Cannot write the package file: %1</translation>
+    </message>
+    <message>
+        <source>参数包中的 %1 不是已知的组件！</source>
+        <translation>%1 in the package is not a known component!</translation>
+    </message>
+    <message>
+        <source>参数包中的 %1 没有文件名！</source>
+        <translation>%1 in the package names no file!</translation>
+    </message>
+    <message>
+        <source>%1 不是参数包文件（没有 ParaCfg 组）！</source>
+        <translation>%1 is not a package file (it has no ParaCfg group)!</translation>
+    </message>
+    <message>
+        <source>无法读取文件%1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>文件不是UTF-8编码：%1</source>
+        <translation>The file is not UTF-8 encoded: %1</translation>
+    </message>
+    <message>
+        <source>参数包中没有任何组件文件！</source>
+        <translation>The package names no component file!</translation>
     </message>
 </context>
 <context>
@@ -4325,6 +4577,127 @@ Height: %5</translation>
     <message>
         <source>刷新率：%1Hz</source>
         <translation>Refresh: %1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>StoredImageFrames</name>
+    <message>
+        <source>此编号没有预存画面。</source>
+        <translation>No image is stored in this slot.</translation>
+    </message>
+    <message>
+        <source>画面编号必须在%1到%2之间！</source>
+        <translation>The image slot must be between %1 and %2!</translation>
+    </message>
+    <message>
+        <source>画面尺寸无效：%1×%2</source>
+        <translation>Invalid image size: %1×%2</translation>
+    </message>
+    <message>
+        <source>画面太宽：一行%1像素超过一条指令能携带的长度！</source>
+        <translation>The image is too wide: a row of %1 pixels is longer than one frame can carry!</translation>
+    </message>
+    <message>
+        <source>分段大小必须在1到65535字节之间！</source>
+        <translation>The segment size must be between 1 and 65535 bytes!</translation>
+    </message>
+    <message>
+        <source>画面分段数超过65535！</source>
+        <translation>The image needs more than 65535 sections!</translation>
+    </message>
+    <message>
+        <source>画面信息长度错误：%1</source>
+        <translation>The image header has the wrong length: %1</translation>
+    </message>
+    <message>
+        <source>画面信息无效：%1</source>
+        <translation>Invalid image header: %1</translation>
+    </message>
+    <message>
+        <source>画面数据段数错误：收到%1段，应为%2段！</source>
+        <translation>Wrong number of image sections: %1 received, %2 expected!</translation>
+    </message>
+    <message>
+        <source>第%1段画面数据长度错误！</source>
+        <translation>Image section %1 has the wrong length!</translation>
+    </message>
+</context>
+<context>
+    <name>StoredImagePage</name>
+    <message>
+        <source>选择图片</source>
+        <translation>Choose picture</translation>
+    </message>
+    <message>
+        <source>图片：</source>
+        <translation>Picture:</translation>
+    </message>
+    <message>
+        <source>预存设置</source>
+        <translation>Stored image settings</translation>
+    </message>
+    <message>
+        <source>取屏幕尺寸</source>
+        <translation>Use the screen size</translation>
+    </message>
+    <message>
+        <source>屏幕宽度：</source>
+        <translation>Screen width:</translation>
+    </message>
+    <message>
+        <source>屏幕高度：</source>
+        <translation>Screen height:</translation>
+    </message>
+    <message>
+        <source>画面编号：</source>
+        <translation>Slot:</translation>
+    </message>
+    <message>
+        <source>开机时显示</source>
+        <translation>Show at start-up</translation>
+    </message>
+    <message>
+        <source>输入信号丢失时显示</source>
+        <translation>Show when the input signal is lost</translation>
+    </message>
+    <message>
+        <source>发送到发送卡</source>
+        <translation>Send to the sending card</translation>
+    </message>
+    <message>
+        <source>图片文件(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Picture files (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>屏幕连接中没有接收卡，请输入屏幕尺寸。</source>
+        <translation>The screen connection has no receiving card; enter the screen size.</translation>
+    </message>
+    <message>
+        <source>图片 %1×%2，发送时缩放为 %3×%4</source>
+        <translation>Picture %1×%2, scaled to %3×%4 when sent</translation>
+    </message>
+    <message>
+        <source>请先选择图片！</source>
+        <translation>Choose a picture first!</translation>
+    </message>
+    <message>
+        <source>正在发送预存画面%1。。。</source>
+        <translation>Sending stored image %1...</translation>
+    </message>
+</context>
+<context>
+    <name>StoredImagePicture</name>
+    <message>
+        <source>无法读取图片文件（PNG、JPEG或BMP）：%1</source>
+        <translation>Cannot read the picture (PNG, JPEG or BMP): %1</translation>
+    </message>
+    <message>
+        <source>无法写入图片文件：%1</source>
+        <translation>Cannot write the picture: %1</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,9 @@
 #include "common/CurrentPageStack.h"
 #include "common/PlaceholderPage.h"
 #include "screen/ScreenConnect.h"
+#include "cardconfig/DataPackageManage.h"
 #include "cardconfig/XSPPZForm.h"
+#include "screen/StoredImagePage.h"
 #include "cardconfig/ZNSXForm.h"
 #include "detect/DeveloperOptionsPage.h"
 #include "detect/HardwareInfoPage.h"
@@ -231,7 +233,7 @@ void MainWindow::buildPages()
     addPage(Page::SeamAdjust, m_seamAdjust);
     m_screenCalibration = new ScreenCalibration;
     addPage(Page::Calibration, m_screenCalibration);
-    addPage(Page::StoredImage, new PlaceholderPage(tr("预存画面")));
+    addPage(Page::StoredImage, new StoredImagePage);
     m_hardwareInfo = new HardwareInfoPage;
     addPage(Page::HardwareInfo, m_hardwareInfo);
     m_fpgaUpgrade = new FPGAUpgradeDlg;
@@ -243,7 +245,9 @@ void MainWindow::buildPages()
     auto *developer = new DeveloperOptionsPage;
     connect(developer, &DeveloperOptionsPage::GetCardCount, this, &MainWindow::GetCardCount);
     addPage(Page::DeveloperOptions, developer);
-    addPage(Page::DataPackage, new PlaceholderPage(tr("数据包管理")));
+    auto *dataPackage = new DataPackageManage;
+    dataPackage->SetDataPackScrollAreaSize(400, 420);
+    addPage(Page::DataPackage, dataPackage);
     // Pages that say the outcome of their lists themselves are not watched.
     for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it) {
         if (it.key() != Page::DisplayConfig && it.key() != Page::Calibration && it.key() != Page::FpgaUpgrade

@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 
 #include "StatusBarDialog.h"
+#include "cardconfig/DataPackageManage.h"
+#include "cardconfig/FactoryTab.h"
 #include "cardconfig/XSPPZForm.h"
 #include "detect/SystemDetector.h"
 #include "engine/CommandEngine.h"
@@ -22,6 +24,10 @@ void MainWindow::setUpDisplayConfigPage()
             qOverload<const QString &, const QStringList &>(&XSPPZForm::ReadFromHardware));
     connect(m_engine, &CommandEngine::listFinished, page, &XSPPZForm::SlotListFinished);
     connect(m_engine, &CommandEngine::listAborted, page, &XSPPZForm::SlotListAborted);
+    connect(m_engine, &CommandEngine::progressChanged, page->factoryTab(), &FactoryTab::showTransferProgress);
+    connect(m_engine, &CommandEngine::listFinished, page->factoryTab(), [page] { page->factoryTab()->transferEnded(true); });
+    connect(m_engine, &CommandEngine::listAborted, page->factoryTab(),
+            [page](const QString &reason) { page->factoryTab()->transferEnded(false, reason); });
     connect(m_engine, &CommandEngine::pageStatusText, page, &XSPPZForm::setPageStatusText);
     connect(m_engine, &CommandEngine::solidifyMarked, page, &XSPPZForm::SlotSolidifyMarked);
     connect(page, &XSPPZForm::transferStateChanged, this, [this](bool sending, bool fastSend, int step) {
@@ -48,6 +54,18 @@ void MainWindow::setUpDisplayConfigPage()
     });
     // The page opens with what was last sent to the cards or loaded, as the user left it.
     page->restoreReceiveCard();
+
+    // The data package page sends packages as the factory tab does, on top of this page's model.
+    if (auto *packages = qobject_cast<DataPackageManage *>(m_pages.value(Page::DataPackage))) {
+        packages->setDialogs(m_dialogs.get());
+        packages->setModelSource([page] { return page->model(); });
+        connect(packages, &DataPackageManage::Send, this, &MainWindow::SendCommand);
+        connect(m_detector, &SystemDetector::boardCountChanged, packages, &DataPackageManage::setConnectedCardCount);
+        connect(m_engine, &CommandEngine::progressChanged, packages, &DataPackageManage::showTransferProgress);
+        connect(m_engine, &CommandEngine::listFinished, packages, [packages] { packages->transferEnded(true); });
+        connect(m_engine, &CommandEngine::listAborted, packages,
+                [packages](const QString &reason) { packages->transferEnded(false, reason); });
+    }
 }
 
 void MainWindow::SLOTTestCommunication()

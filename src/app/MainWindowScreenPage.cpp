@@ -5,6 +5,8 @@
 #include "detect/SystemDetector.h"
 #include "engine/CommandEngine.h"
 #include "screen/ScreenConnect.h"
+#include "screen/StoredImageFrames.h"
+#include "screen/StoredImagePage.h"
 
 void MainWindow::setUpScreenConnectPage()
 {
@@ -22,4 +24,15 @@ void MainWindow::setUpScreenConnectPage()
             [this](bool shown) { m_engine->context().configPageShown = shown; });
     page->setConnectedCardCount(m_detector->connectedBoardCount());
     page->SLOTSetProdType(m_prodType);
+
+    // The stored-images page scales its picture to the wall this page lays out.
+    if (auto *images = qobject_cast<StoredImagePage *>(m_pages.value(Page::StoredImage))) {
+        images->setDialogs(m_dialogs.get());
+        images->setScreenSizeSource([page] {
+            ScreenLayout layout;
+            QString error;
+            return page->currentLayout(&layout, &error) ? StoredImageFrames::screenSize(layout) : QSize();
+        });
+        connect(images, &StoredImagePage::Send, this, &MainWindow::SendCommand);
+    }
 }

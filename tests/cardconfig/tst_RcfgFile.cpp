@@ -429,6 +429,7 @@ void tst_RcfgFile::factoryFileTypes_data()
     QTest::newRow("ModulePara") << "m.ini" << "ModulePara" << "模组参数配置文件";
     QTest::newRow("DisplayAdjust") << "d.ini" << "DisplayAdjust" << "显示屏配置文件";
     QTest::newRow("AdjustSwitch") << "s.ini" << "AdjustSwitch" << "亮色度校正配置文件";
+    QTest::newRow("BoardCardCfg ini") << "c.ini" << "BoardCardCfg" << "板卡配置文件";
     QTest::newRow("package") << "g.ini" << "ParaCfg" << "全局配置文件";
     QTest::newRow("unknown ini") << "u.ini" << "Other" << "";
     QTest::newRow("unknown extension") << "a.txt" << "" << "";

@@ -1,7 +1,12 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "adjust/DisplayAdjustFile.h"
+#include "adjust/GammaFile.h"
+#include "calibration/AdjustSwitchFile.h"
+#include "calibration/PositionTable.h"
 #include "cardconfig/FactoryTab.h"
+#include "cardconfig/PackageSender.h"
 #include "cardconfig/RcfgFile.h"
 #include "cardconfig/TransferBatches.h"
 #include "cardconfig/XSPPZForm.h"
@@ -21,6 +26,8 @@ private slots:
     void factoryFirmwareIsCopied_data();
     void factoryFirmwareIsCopied();
     void factorySendsCardFile();
+    void factorySendsEveryType_data();
+    void factorySendsEveryType();
 
 private:
     QTemporaryDir m_dir;
@@ -161,6 +168,103 @@ void tst_XSPPZFactoryTab::factorySendsCardFile()
     QCOMPARE(text(page, "label_CfgFileType"), QStringLiteral("板卡配置文件"));
     QCOMPARE(text(page, "comboBoxDCLKFreq"), fileModel.basic.dclkFreq);
     QCOMPARE(text(page, "lineEdit_PixelSize_2"), QStringLiteral("3.9mm"));
+}
+
+void tst_XSPPZFactoryTab::factorySendsEveryType_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");   // empty: sent
+    QTest::addColumn<QStringList>("progress"); // the status while each component goes out
+    QTest::newRow("gamma") << "g.gamdat" << "" << QStringList{"正在发送自定义Gamma表配置数据。。。"};
+    QTest::newRow("position") << "pos.ini" << "" << QStringList{"正在发送位置校正表配置数据。。。"};
+    QTest::newRow("adjustment") << "adjust.ini" << "" << QStringList{"正在发送显示屏配置配置数据。。。"};
+    QTest::newRow("switch") << "switch.ini" << "" << QStringList{"正在发送亮色度校正开关配置数据。。。"};
+    QTest::newRow("package") << "pack.ini" << ""
+                             << QStringList{"正在发送板卡配置数据。。。", "正在发送位置校正表配置数据。。。",
+                                            "正在发送自定义Gamma表配置数据。。。", "正在发送亮色度校正开关配置数据。。。"};
+    QTest::newRow("position length") << "bad-pos.ini" << "位置校正表数据长度错误！" << QStringList();
+    QTest::newRow("package with a missing part") << "bad-pack.ini" << "gone.gamdat" << QStringList();
+    QTest::newRow("program file") << "mcu.bin" << "MCU firmware" << QStringList();
+}
+
+// Each file type of the list goes out with its own page's frames; a package as its components
+// in order, the status naming the one being sent. A bad file is refused and nothing is sent.
+void tst_XSPPZFactoryTab::factorySendsEveryType()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(QStringList, progress);
+    const QString dir = m_dir.filePath(QStringLiteral("types"));
+    QDir().mkpath(dir);
+    const auto write = [&dir](const QString &name, const QByteArray &text) {
+        QFile f(dir + QLatin1Char('/') + name);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    GammaFile::Content gamma;
+    for (int i = 0; i < gamma.table.size(); ++i)
+        gamma.table.set(i, quint16(i * 200));
+    QString error;
+    QVERIFY(GammaFile::save(gamma, dir + QStringLiteral("/g.gamdat"), &error));
+    QVERIFY(DisplayAdjustFile::save(DisplayAdjustFile::Content(), dir + QStringLiteral("/adjust.ini"), &error));
+    QVERIFY(AdjustSwitchFile::save({false, true}, dir + QStringLiteral("/switch.ini"), &error));
+    QVERIFY(RcfgFile::save(configured(PROD_TYPE_HDMI, false), dir + QStringLiteral("/card.rcfg")));
+    write(QStringLiteral("pos.ini"), "[CfgType]\nCfgType=PosCal\n[PosCal]\nDepth=3\nPosCalList=1, 2, 3\n");
+    write(QStringLiteral("bad-pos.ini"), "[CfgType]\nCfgType=PosCal\n[PosCal]\nDepth=4\nPosCalList=1, 2, 3\n");
+    write(QStringLiteral("mcu.bin"), "\x01\x02");
+    using C = ParameterPackage::Component;
+    QVERIFY(ParameterPackage::save({{C::AdjustSwitch, "switch.ini"}, {C::CustomGamma, "g.gamdat"},
+                                    {C::BoardCardCfg, "card.rcfg"}, {C::FPGAPosCal, "pos.ini"}},
+                                   dir + QStringLiteral("/pack.ini"), &error));
+    QVERIFY(ParameterPackage::save({{C::CustomGamma, "gone.gamdat"}, {C::FPGAPosCal, "pos.ini"}},
+                                   dir + QStringLiteral("/bad-pack.ini"), &error));
+
+    XSPPZForm page;
+    RecordingDialogs dialogs;
+    page.setDialogs(&dialogs);
+    page.SetFactoryMode();
+    page.setConnectedCardCount(1);
+    const QString path = dir + QLatin1Char('/') + file;
+    setControl(page, "lineEdit_CfgFilePath", path);
+    QSignalSpy send(&page, &XSPPZForm::Send);
+    click(page, "Btn_SendCfgPara");
+    if (!message.isEmpty()) {
+        QCOMPARE(send.count(), 0);
+        QCOMPARE(dialogs.texts().size(), 1);
+        QVERIFY2(dialogs.texts().first().contains(message), qPrintable(dialogs.texts().first()));
+        return;
+    }
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(send.count(), 1);
+    PackageSender::Options options;
+    options.baseModel = page.model();
+    QList<PackageSender::Part> parts;
+    if (file == QLatin1String("pack.ini")) {
+        QVERIFY(PackageSender::build(path, options, &parts, &error));
+    } else {
+        PackageSender::Part part;
+        const C c = file.startsWith(QLatin1String("g.")) ? C::CustomGamma
+            : file.startsWith(QLatin1String("pos"))      ? C::FPGAPosCal
+            : file.startsWith(QLatin1String("adjust"))   ? C::DisplayAdjust
+                                                          : C::AdjustSwitch;
+        QVERIFY(PackageSender::buildPart(c, path, options, &part, &error));
+        parts << part;
+    }
+    const QStringList frames = send.first().at(0).toStringList();
+    QCOMPARE(frames, PackageSender::frames(parts));
+
+    // The status follows the engine through the list, component by component.
+    FactoryTab *tab = page.factoryTab();
+    QStringList seen;
+    for (int i = 0; i < frames.size(); ++i) {
+        tab->showTransferProgress(i, frames.size());
+        const QString now = text(page, "label_CfgSendStatus");
+        if (seen.isEmpty() || seen.last() != now)
+            seen << now;
+    }
+    QCOMPARE(seen, progress);
+    tab->transferEnded(true);
+    QCOMPARE(text(page, "label_CfgSendStatus"), QStringLiteral("参数配置文件发送完成！"));
 }
 
 QTEST_MAIN(tst_XSPPZFactoryTab)

@@ -11,10 +11,12 @@
 #include "cardconfig/PointWalkFile.h"
 #include "adjust/DisplayAdjustFile.h"
 #include "adjust/GammaFile.h"
+#include "calibration/AdjustSwitchFile.h"
 #include "calibration/CoefficientDatabase.h"
 #include "calibration/CoefficientFile.h"
 #include "calibration/PositionTable.h"
 #include "cardconfig/FactoryFileType.h"
+#include "cardconfig/PackageSender.h"
 #include "cardconfig/ProductList.h"
 #include "cardconfig/RcfgFile.h"
 #include "maker/DeviceHostFile.h"
@@ -174,6 +176,26 @@ Outcome detectFactoryType(const QString &path)
     return {known, known ? QString() : FactoryFileType::typeErrorText(), true};
 }
 
+// As the factory tab and the data package page send it: the package and every component.
+Outcome loadParameterPackage(const QString &path)
+{
+    PackageSender::Part marker;
+    marker.frames = QStringList{QStringLiteral("before")};
+    QList<PackageSender::Part> parts{marker};
+    QString error;
+    const bool ok = PackageSender::build(path, PackageSender::Options(), &parts, &error);
+    return {ok, error, parts.size() == 1 && parts.first().frames == marker.frames};
+}
+
+Outcome loadAdjustSwitchFile(const QString &path)
+{
+    const AdjustSwitchFile::Content before{true, false};
+    AdjustSwitchFile::Content content = before;
+    QString error;
+    const bool ok = AdjustSwitchFile::load(path, &content, &error);
+    return {ok, error, content == before};
+}
+
 struct LoaderInfo
 {
     QString name;
@@ -201,6 +223,10 @@ QList<LoaderInfo> loaders()
         {QStringLiteral("position table"), QStringLiteral("table.dat"), QStringLiteral("poscal"), loadPositionTable},
         {QStringLiteral("board module"), QStringLiteral("board.module"), QStringLiteral("module"), loadBoardInfo},
         {QStringLiteral("point walk"), QStringLiteral("PosCal.dat"), QStringLiteral("pointwalk"), loadPointWalkFile},
+        {QStringLiteral("parameter package"), QStringLiteral("package.ini"), QStringLiteral("ParaCfg"),
+         loadParameterPackage},
+        {QStringLiteral("correction switch"), QStringLiteral("switch.ini"), QStringLiteral("AdjustSwitch"),
+         loadAdjustSwitchFile},
     };
 }
 

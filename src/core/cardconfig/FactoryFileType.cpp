@@ -32,6 +32,9 @@ FactoryFileType::Kind FactoryFileType::detect(const QString &path)
             return Kind::DisplayAdjust;
         if (type == QLatin1String("AdjustSwitch"))
             return Kind::AdjustSwitch;
+        // A card configuration saved under an ".ini" name is still one.
+        if (type == QLatin1String("BoardCardCfg"))
+            return Kind::BoardCard;
         return Kind::Unknown;
     }
     return ini.status() == QSettings::NoError ? Kind::Package : Kind::Unknown;

@@ -135,11 +135,75 @@ void FactoryTab::on_Btn_SendCfgPara_clicked()
         warn(FactoryFileType::typeErrorText());
         return;
     }
-    if (kind != FactoryFileType::Kind::BoardCard) {
-        // Only card configuration files can be sent from here so far.
-        warn(tr("此版本暂不支持从这里发送%1，请使用对应的页面发送。").arg(FactoryFileType::displayName(kind)));
+    if (kind == FactoryFileType::Kind::BoardCard) {
+        m_parts.clear();
+        setStatusText(tr("正在发送板卡配置数据。。。"));
+        emit sendCardConfig(path);
         return;
     }
-    setStatusText(tr("正在发送板卡配置数据。。。"));
-    emit sendCardConfig(path);
+    sendParts(kind, path);
+}
+
+bool FactoryTab::sendParts(FactoryFileType::Kind kind, const QString &path)
+{
+    using Kind = FactoryFileType::Kind;
+    using Component = ParameterPackage::Component;
+    Component component = Component::CustomGamma;
+    switch (kind) {
+    case Kind::CustomGamma: component = Component::CustomGamma; break;
+    case Kind::PosCal: component = Component::FPGAPosCal; break;
+    case Kind::DisplayAdjust: component = Component::DisplayAdjust; break;
+    case Kind::AdjustSwitch: component = Component::AdjustSwitch; break;
+    case Kind::Package: break;
+    default:
+        // Program files go through the upgrade dialogs (they restart the cards and need the
+        // reconnect), and basic or module parameter files have no format of their own.
+        warn(tr("此版本暂不支持从这里发送%1，请使用对应的页面发送。").arg(FactoryFileType::displayName(kind)));
+        return false;
+    }
+    PackageSender::Options options;
+    if (m_modelSource)
+        options.baseModel = m_modelSource();
+    QList<PackageSender::Part> parts;
+    QString error;
+    bool ok = false;
+    if (kind == Kind::Package) {
+        ok = PackageSender::build(path, options, &parts, &error);
+    } else {
+        PackageSender::Part part;
+        ok = PackageSender::buildPart(component, path, options, &part, &error);
+        parts << part;
+    }
+    if (!ok) {
+        setStatusText(QString());
+        warn(error);
+        return false;
+    }
+    QStringList warnings;
+    for (const PackageSender::Part &p : parts)
+        warnings += p.warnings;
+    if (!warnings.isEmpty())
+        warn(warnings.join(QLatin1Char('\n')));
+    m_parts = parts;
+    setStatusText(parts.first().progressText);
+    emit Send(PackageSender::frames(parts));
+    return true;
+}
+
+void FactoryTab::showTransferProgress(int sent, int total)
+{
+    Q_UNUSED(total)
+    if (m_parts.isEmpty())
+        return;
+    const int part = PackageSender::partOfFrame(m_parts, sent);
+    if (part >= 0)
+        setStatusText(m_parts.at(part).progressText);
+}
+
+void FactoryTab::transferEnded(bool ok, const QString &reason)
+{
+    if (m_parts.isEmpty())
+        return;
+    m_parts.clear();
+    setStatusText(ok ? tr("参数配置文件发送完成！") : tr("参数配置文件发送失败：%1").arg(reason));
 }

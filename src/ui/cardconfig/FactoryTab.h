@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "CardFileChooser.h"
 #include "cardconfig/FactoryFileType.h"
+#include "cardconfig/PackageSender.h"
 
 class Dialogs;
 class QLabel;
@@ -21,6 +23,8 @@ public:
 
     void setDialogs(Dialogs *dialogs) { m_dialogs = dialogs; }
     void setFileChooser(CardFileChooser *chooser) { m_chooser = chooser; }
+    // The configuration a package's card file is read on top of (the page's own).
+    void setModelSource(std::function<CardConfigModel()> source) { m_modelSource = std::move(source); }
     QString filePath() const;
     FactoryFileType::Kind loadedKind() const { return m_kind; }
     // Where a loaded firmware file was copied to, empty when none was.
@@ -35,8 +39,14 @@ public slots:
     void on_Btn_BrowseCfgFile_clicked();
     void on_Btn_LoadCfgPara_clicked();
     void on_Btn_SendCfgPara_clicked();
+    // The engine's progress and end of the list this tab handed over: the status shows the
+    // component being sent.
+    void showTransferProgress(int sent, int total);
+    void transferEnded(bool ok, const QString &reason = QString());
 
 signals:
+    // Every type but card configuration files, which go through the page.
+    void Send(const QStringList &frames);
     // A ".rcfg" chosen here: load it into the page, or send it without touching the page.
     void loadCardConfig(const QString &path);
     void sendCardConfig(const QString &path);
@@ -53,4 +63,7 @@ private:
     FactoryFileType::Kind m_kind = FactoryFileType::Kind::Unknown;
     QString m_copied;
     int m_cardCount = 0;
+    std::function<CardConfigModel()> m_modelSource;
+    QList<PackageSender::Part> m_parts; // of the list in flight, empty when none is
+    bool sendParts(FactoryFileType::Kind kind, const QString &path);
 };

@@ -65,6 +65,8 @@ XSPPZForm::XSPPZForm(QWidget *parent) : QWidget(parent)
             [this](int index) { emit setTitle(m_tabs->widget(index) == m_factory ? 1 : 0); });
     connect(m_factory, &FactoryTab::loadCardConfig, this, &XSPPZForm::loadFile);
     connect(m_factory, &FactoryTab::sendCardConfig, this, &XSPPZForm::sendFile);
+    connect(m_factory, &FactoryTab::Send, this, &XSPPZForm::Send);
+    m_factory->setModelSource([this] { return model(); });
     connectTriggers();
 
     m_model.productType = PROD_TYPE_HDMI;
