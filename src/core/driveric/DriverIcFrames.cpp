@@ -152,6 +152,16 @@ bool takeReply(DriverIcRegisters &r, const QString &code, const QString &data, i
     return false;
 }
 
+QString icnd2065AllRegisters(const DriverIcRegisters &registers)
+{
+    return icndBlock(registers).toUpper();
+}
+
+bool setIcnd2065AllRegisters(DriverIcRegisters &registers, const QString &text)
+{
+    return registers.ic() == DriverIc::Icnd2065 && takeHex(registers, text, 0, registers.count(), true);
+}
+
 QString deadPixelFrame()
 {
     return frame(QStringLiteral("1d03"), kChipAddress, QStringLiteral("0100"), QStringLiteral("01"));

@@ -22,6 +22,11 @@ QStringList readFrames(DriverIc ic, int variant = 1);
 // its value has the wrong length (nothing changed).
 bool takeReply(DriverIcRegisters &registers, const QString &code, const QString &data, int variant = 1);
 
+// The ICND2065 registers as one string, the "8301" block's data (uppercase); and back (false,
+// nothing changed, unless it is 564 hex digits).
+QString icnd2065AllRegisters(const DriverIcRegisters &registers);
+bool setIcnd2065AllRegisters(DriverIcRegisters &registers, const QString &text);
+
 // Dead-pixel removal runs once: "1d03" at "65000000", one byte.
 QString deadPixelFrame();
 // The ICND2065's fixed frame, sent after its register block.
