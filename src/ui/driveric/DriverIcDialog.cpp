@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -241,6 +242,13 @@ void DriverIcDialog::applyMode()
     // The caption names the mode the button switches to.
     m_modeButton->setText(m_advanced ? tr("普通模式") : tr("高级模式"));
     adjustSize();
+    // Grown in place, the advanced form would reach past the screen's edge.
+    if (isVisible() && screen()) {
+        const QRect screenArea = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        move(qBound(screenArea.left(), frame.left(), qMax(screenArea.left(), screenArea.right() - frame.width())),
+             qBound(screenArea.top(), frame.top(), qMax(screenArea.top(), screenArea.bottom() - frame.height())));
+    }
 }
 
 void DriverIcDialog::refresh()
