@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -18,6 +19,8 @@
 
 #include "common/Dialogs.h"
 #include "driveric/DriverIcFrames.h"
+
+Q_LOGGING_CATEGORY(lcDriverIc, "krm.driveric", QtWarningMsg)
 
 namespace {
 
@@ -355,7 +358,12 @@ void DriverIcDialog::on_BtnSend_clicked()
     if (!checkBeforeSend())
         return;
     emit RegistersApplied();
-    emit Send(DriverIcFrames::sendFrames(m_regs, m_variant));
+    const QStringList frames = DriverIcFrames::sendFrames(m_regs, m_variant);
+    if (m_regs.ic() == DriverIc::Mbi5353)
+        qCDebug(lcDriverIc) << "Write MBI5353 reg:" << frames;
+    else if (m_regs.ic() == DriverIc::Icnd2065)
+        qCDebug(lcDriverIc) << "Write ICND2065 reg:" << frames;
+    emit Send(frames);
 }
 
 void DriverIcDialog::on_BtnInit_clicked()
