@@ -1549,6 +1549,240 @@ CRC error, sending failed!</translation>
     </message>
 </context>
 <context>
+    <name>DriverIc</name>
+    <message>
+        <source>电流增益</source>
+        <translation>Current gain</translation>
+    </message>
+    <message>
+        <source>Reg1第15位</source>
+        <translation>Reg1 bit 15</translation>
+    </message>
+    <message>
+        <source>低灰横条纹消除</source>
+        <translation>Low-gray horizontal stripe elimination</translation>
+    </message>
+    <message>
+        <source>低灰均匀性改善</source>
+        <translation>Low-gray uniformity improvement</translation>
+    </message>
+    <message>
+        <source>配置页参数</source>
+        <translation>From the configuration page</translation>
+    </message>
+    <message>
+        <source>下消影增强1</source>
+        <translation>Low ghost elimination enhancement 1</translation>
+    </message>
+    <message>
+        <source>慢速开启</source>
+        <translation>Low-speed start</translation>
+    </message>
+    <message>
+        <source>下消影等级</source>
+        <translation>Low ghost elimination level</translation>
+    </message>
+    <message>
+        <source>去除坏点</source>
+        <translation>Remove dead pixels</translation>
+    </message>
+    <message>
+        <source>倍刷新</source>
+        <translation>Double refresh</translation>
+    </message>
+    <message>
+        <source>十字消除等级</source>
+        <translation>Cross elimination level</translation>
+    </message>
+    <message>
+        <source>首扫消除(副)</source>
+        <translation>First-scan elimination (sub)</translation>
+    </message>
+    <message>
+        <source>低灰补偿2</source>
+        <translation>Low-gray compensation 2</translation>
+    </message>
+    <message>
+        <source>首扫消除(主)</source>
+        <translation>First-scan elimination (main)</translation>
+    </message>
+    <message>
+        <source>低灰补偿1</source>
+        <translation>Low-gray compensation 1</translation>
+    </message>
+    <message>
+        <source>下消影增强2</source>
+        <translation>Low ghost elimination enhancement 2</translation>
+    </message>
+    <message>
+        <source>首扫消除</source>
+        <translation>First-scan elimination</translation>
+    </message>
+    <message>
+        <source>固定电流增益</source>
+        <translation>Fixed current gain</translation>
+    </message>
+    <message>
+        <source>粗调电流增益</source>
+        <translation>Rough current gain</translation>
+    </message>
+    <message>
+        <source>低灰补偿使能</source>
+        <translation>Low-gray compensation enable</translation>
+    </message>
+    <message>
+        <source>均匀性使能</source>
+        <translation>Uniformity enable</translation>
+    </message>
+    <message>
+        <source>节能模式</source>
+        <translation>Power-save mode</translation>
+    </message>
+    <message>
+        <source>全局低灰补偿1</source>
+        <translation>Global low-gray compensation 1</translation>
+    </message>
+    <message>
+        <source>全局低灰补偿2</source>
+        <translation>Global low-gray compensation 2</translation>
+    </message>
+    <message>
+        <source>消影等级</source>
+        <translation>De-ghost level</translation>
+    </message>
+    <message>
+        <source>下消影增强</source>
+        <translation>Under-line de-ghost enhancement</translation>
+    </message>
+    <message>
+        <source>LED开路电压检测</source>
+        <translation>LED open-circuit voltage detection</translation>
+    </message>
+    <message>
+        <source>首扫暗1</source>
+        <translation>First-scan dim 1</translation>
+    </message>
+    <message>
+        <source>首扫暗2</source>
+        <translation>First-scan dim 2</translation>
+    </message>
+    <message>
+        <source>低灰横暗线补偿</source>
+        <translation>Low-gray horizontal dim-line compensation</translation>
+    </message>
+    <message>
+        <source>微调</source>
+        <translation>Fine adjust</translation>
+    </message>
+    <message>
+        <source>拐点电压</source>
+        <translation>Inflection-point voltage</translation>
+    </message>
+    <message>
+        <source>消隐电平</source>
+        <translation>Dead level</translation>
+    </message>
+    <message>
+        <source>消隐时间</source>
+        <translation>Dead time</translation>
+    </message>
+    <message>
+        <source>低灰平衡</source>
+        <translation>Low-gray balance</translation>
+    </message>
+    <message>
+        <source>低灰偏色补偿</source>
+        <translation>Low-gray colour-cast compensation</translation>
+    </message>
+    <message>
+        <source>耦合调节增强模式</source>
+        <translation>Coupling adjust enhance mode</translation>
+    </message>
+    <message>
+        <source>首扫暗补偿</source>
+        <translation>First-scan dark compensation</translation>
+    </message>
+    <message>
+        <source>首扫暗补偿时间</source>
+        <translation>First-scan dark compensation time</translation>
+    </message>
+    <message>
+        <source>耦合优化1</source>
+        <translation>Coupling optimisation 1</translation>
+    </message>
+    <message>
+        <source>耦合优化1使能</source>
+        <translation>Coupling optimisation 1 enable</translation>
+    </message>
+    <message>
+        <source>耦合优化2</source>
+        <translation>Coupling optimisation 2</translation>
+    </message>
+    <message>
+        <source>耦合优化2使能</source>
+        <translation>Coupling optimisation 2 enable</translation>
+    </message>
+</context>
+<context>
+    <name>DriverIcDialog</name>
+    <message>
+        <source>%1扩展属性</source>
+        <translation>%1 extended attributes</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>同步调节</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>寄存器</source>
+        <translation>Registers</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialise</translation>
+    </message>
+    <message>
+        <source>去除坏点</source>
+        <translation>Remove dead pixels</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>普通模式</source>
+        <translation>Normal mode</translation>
+    </message>
+    <message>
+        <source>高级模式</source>
+        <translation>Advanced mode</translation>
+    </message>
+</context>
+<context>
     <name>FPGAUpgradeDlg</name>
     <message>
         <source>FPGA程序升级</source>
@@ -2211,6 +2445,88 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
     <message>
         <source>HDR Gamma表只有10位和12位两种！</source>
         <translation>HDR gamma tables are 10-bit or 12-bit only!</translation>
+    </message>
+</context>
+<context>
+    <name>ICND2065AdvancedMode</name>
+    <message>
+        <source>ICND2065寄存器组</source>
+        <translation>ICND2065 register groups</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>组%1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <source>%1 (电流增益 %2mA)</source>
+        <translation>%1 (current gain %2 mA)</translation>
+    </message>
+    <message>
+        <source>每色寄存器组数：%1</source>
+        <translation>Register groups per colour: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ICND2065Dialog</name>
+    <message>
+        <source>寄存器组</source>
+        <translation>Register groups</translation>
+    </message>
+    <message>
+        <source>发送Gamma表</source>
+        <translation>Send gamma table</translation>
+    </message>
+    <message>
+        <source>Gamma×10</source>
+        <translation>Gamma×10</translation>
+    </message>
+    <message>
+        <source>寄存器值慢速开启红色通道错误！</source>
+        <translation>Register value error: low-speed start on the red channel!</translation>
+    </message>
+    <message>
+        <source>寄存器值慢速开启绿色通道错误！</source>
+        <translation>Register value error: low-speed start on the green channel!</translation>
+    </message>
+    <message>
+        <source>寄存器值慢速开启蓝色通道错误！</source>
+        <translation>Register value error: low-speed start on the blue channel!</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>开启去除坏点成功！</source>
+        <translation>Dead-pixel removal enabled!</translation>
+    </message>
+    <message>
+        <source>禁用去除坏点成功！</source>
+        <translation>Dead-pixel removal disabled!</translation>
+    </message>
+    <message>
+        <source>去除坏点成功！</source>
+        <translation>Dead pixels removed!</translation>
     </message>
 </context>
 <context>
@@ -5342,6 +5658,14 @@ Initialise now?</translation>
     <message>
         <source>发送参数到接收卡失败！</source>
         <translation>Sending parameters to the receiving card failed!</translation>
+    </message>
+    <message>
+        <source>扩展属性</source>
+        <translation>Extended attributes</translation>
+    </message>
+    <message>
+        <source>当前模组芯片没有扩展属性。</source>
+        <translation>The chosen module chip has no extended attributes.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,7 @@ void tst_RcfgFile::badFileLeavesModel_data()
     QTest::newRow("scan 0") << "Performance/scan" << QVariant(0);
     QTest::newRow("brightness text") << "Performance/labelBrightness" << QVariant("bright");
     QTest::newRow("register not hex") << "MBI5353/RedReg2" << QVariant("XYZ1");
+    QTest::newRow("register above FFFF") << "MBI5353/UniversalReg1" << QVariant("10000");
 }
 
 void tst_RcfgFile::badFileLeavesModel()

@@ -423,6 +423,8 @@ void tst_XSPPZForm::badFileLeavesThePage_data()
     QTest::newRow("blanking not a number") << "Performance/spinBoxTDead" << QVariant("x") << "配置文件错误！";
     QTest::newRow("chip out of range") << "ModuleConfig/comboBox_moduleChip" << QVariant(9) << "配置文件错误！";
     QTest::newRow("scan 36") << "Performance/scan" << QVariant(36) << "配置文件错误！";
+    QTest::newRow("register above FFFF") << "MBI5153/GreenReg3" << QVariant("1872B") << "MBI5153/GreenReg3 = 1872B";
+    QTest::newRow("register negative") << "MBI5153/RedReg1" << QVariant("-001") << "MBI5153/RedReg1 = -001";
 }
 
 void tst_XSPPZForm::badFileLeavesThePage()

@@ -3,6 +3,7 @@
 #include "ClockMath.h"
 #include "ParamChoices.h"
 #include "RegisterMap.h"
+#include "driveric/DriverIcFrames.h"
 #include "protocol/Command.h"
 
 namespace BasicBatch {
@@ -34,16 +35,10 @@ void addClockFrames(BatchResult &r, const BasicParams &b)
 
 void addMbi5353(BatchResult &r, const DriverRegisters &regs)
 {
-    const QString block = regs.mbi5353Block();
-    if (block.size() == DriverRegisters::kMbi5353Regs * 4)
-        r.frames << QLatin1String(RegisterMap::kMbi5353Block) + block;
-    Command extra;
-    extra.setCode(QStringLiteral("1d04"));
-    extra.setAddress(QStringLiteral("65000000"));
-    extra.setLength(QStringLiteral("0200"));
-    extra.setData(DriverRegisters::isRegisterText(regs.mbi5353Extra) ? regs.mbi5353Extra.toLower()
-                                                                      : QStringLiteral("0000"));
-    r.frames << extra.frameText();
+    // The same frames as the MBI5353 editor's send button.
+    DriverIcRegisters ic(DriverIc::Mbi5353);
+    ic.load(regs);
+    r.frames << DriverIcFrames::sendFrames(ic);
 }
 
 } // namespace

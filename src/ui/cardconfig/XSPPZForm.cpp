@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "driveric/DriverIcDialog.h"
 #include "screen/ScreenFrames.h"
 
 #include <QCheckBox>
@@ -128,6 +129,7 @@ QWidget *XSPPZForm::buildCardTab()
         {"pushButton_TestCommunication", tr("通信测试"), &XSPPZForm::on_pushButton_TestCommunication_clicked},
         {"BtnChoRecCard", tr("从接收卡回读"), &XSPPZForm::on_BtnChoRecCard_clicked},
         {"BtnSenToRecCard", tr("发送到接收卡"), &XSPPZForm::on_BtnSenToRecCard_clicked},
+        {"BtnExtAttributes", tr("扩展属性"), &XSPPZForm::on_BtnExtAttributes_clicked},
     };
     int i = 0;
     for (const auto &b : kButtons) {
@@ -183,6 +185,8 @@ void XSPPZForm::connectTriggers()
     connect(c->refreshRate, qOverload<int>(&QComboBox::currentIndexChanged), this, &XSPPZForm::onRefreshMultiplier);
     connect(c->dclkFreq, &QComboBox::currentTextChanged, this, &XSPPZForm::onDclkFreqChanged);
     connect(c->moduleChip2, qOverload<int>(&QComboBox::currentIndexChanged), this, &XSPPZForm::onChipChanged);
+    connect(c->scan2, qOverload<int>(&QComboBox::currentIndexChanged), this, &XSPPZForm::onScanForDriverIc);
+    connect(this, &XSPPZForm::UpdateDoubleFreshRate, this, &XSPPZForm::onDoubleRefreshForDriverIc);
 }
 
 Dialogs *XSPPZForm::dialogs() const
@@ -226,6 +230,8 @@ void XSPPZForm::fillControls(CardConfigModel model)
         model.productBnc[size_t(ProductField::GrayLevel)] = model.basic.grayLevels;
     }
     m_controls->fromModel(model);
+    if (m_icDialog)
+        m_icDialog->SlotLoadMBIReg(model.registers);
 }
 
 void XSPPZForm::showMessages(const CardMessages &messages)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "screen/ScreenLayout.h"
 
 class CardConfigControls;
+class DriverIcDialog;
 class Dialogs;
 class ISetSettings;
 class FactoryTab;
@@ -73,6 +75,8 @@ public:
     // The page's read back, and its send list, addressed to that card only.
     void readFromCard(int port, int card);
     void sendToCard(int port, int card);
+    // The open extended-attributes editor, if any (XSPPZFormDriverIc.cpp).
+    DriverIcDialog *driverIcDialog() const;
 
 public slots:
     void SetProdType(PROD_TYPE type);
@@ -111,6 +115,8 @@ public slots:
     void on_pushButton_TestCommunication_clicked();
     void on_BtnChoRecCard_clicked();
     void on_BtnSenToRecCard_clicked();
+    // Opens the extended-attributes editor of the chip chosen in the extended chip list.
+    void on_BtnExtAttributes_clicked();
 
 signals:
     void Send(const QStringList &frames);
@@ -124,6 +130,11 @@ signals:
     void TestCommunication();
     void ResetMBIReg();
     void UpdateDoubleFreshRate(int Reg);
+    // Driver-IC register bits the page computes: Reg1 bits 12..6 of the MBI5153 family
+    // (scan lines - 1 in bits 12..8), and the MBI5359's two global registers.
+    void UpdateMBIRegPar(int Reg);
+    void UpdateMBI5359Global1Reg1(int Reg);
+    void UpdateMBI5359Global2Reg3(int Reg);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -142,6 +153,11 @@ private:
     void onRefreshMultiplier(int position);
     void onDclkFreqChanged(const QString &text);
     void onChipChanged(int position);
+    // Driver-IC bits from the scan and the refresh multiplier, into the registers the page
+    // keeps and any open editor.
+    void onScanForDriverIc();
+    void onDoubleRefreshForDriverIc(int reg);
+    void applyDriverBits(const QString &mbiField, const QString &mbi5359Field, int reg);
     void fillControls(CardConfigModel model);
     void showMessages(const CardMessages &messages);
     void sendConfiguration(const QStringList &frames, int step, Operation op,
@@ -194,4 +210,5 @@ private:
     int m_cardNumber = 0;
     CardChooser m_cardChooser;
     std::function<QVector<ScreenCard>()> m_cardSource;
+    QPointer<DriverIcDialog> m_icDialog;
 };
