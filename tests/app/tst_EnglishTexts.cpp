@@ -18,6 +18,11 @@
 #include "cardconfig/ISetWizard5.h"
 #include "cardconfig/ISetWizard9.h"
 #include "cardconfig/SaveLBInfor.h"
+#include "driveric/ICND2065AdvancedMode.h"
+#include "driveric/ICND2065Dialog.h"
+#include "driveric/MBI5153ExtDialog.h"
+#include "driveric/MBI5353ExtDialog.h"
+#include "driveric/MBI5359ExtDialog.h"
 #include "cardconfig/ISetSettings.h"
 #include "cardconfig/XSPPZDialog.h"
 #include "cardconfig/BasicBatch.h"
@@ -266,6 +271,12 @@ const QVector<DialogCase> &dialogCases()
         {"SerialSetDialog", [] { return new SerialSetDialog; }},
         {"WaitDialog", [] { return new WaitDialog; }},
         {"FPGAUpgradeDlg", [] { return new FPGAUpgradeDlg; }},
+        {"MBI5153ExtDialog", [] { return new MBI5153ExtDialog; }},
+        {"MBI5252ExtDialog", [] { return new MBI5153ExtDialog(2, DriverIc::Mbi5252); }},
+        {"MBI5353ExtDialog", [] { return new MBI5353ExtDialog; }},
+        {"MBI5359ExtDialog", [] { return new MBI5359ExtDialog; }},
+        {"ICND2065Dialog", [] { return new ICND2065Dialog; }},
+        {"ICND2065AdvancedMode", [] { return new ICND2065AdvancedMode(DriverIcRegisters(DriverIc::Icnd2065)); }},
         {"MCUUpgradeDlg", [] { return new MCUUpgradeDlg; }},
     };
     return cases;

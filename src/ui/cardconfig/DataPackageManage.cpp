@@ -314,3 +314,9 @@ void DataPackageManage::transferEnded(bool ok, const QString &reason)
     m_parts.clear();
     m_status->setText(ok ? tr("参数配置文件发送完成！") : tr("参数配置文件发送失败：%1").arg(reason));
 }
+
+DataPackageManage::~DataPackageManage()
+{
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->disconnect(this);
+}

@@ -22,6 +22,8 @@ class DataPackageManage : public QWidget
     Q_OBJECT
 public:
     explicit DataPackageManage(QWidget *parent = nullptr);
+    // Line edits report a last edit when they lose focus while the widget is torn down.
+    ~DataPackageManage() override;
 
     void SetDataPackScrollAreaSize(int width, int height);
     void setDialogs(Dialogs *dialogs) { m_dialogs = dialogs; }

@@ -394,3 +394,9 @@ void DriverIcDialog::on_checkBoxSync_clicked(bool checked)
         m_regs.setField(*f, c, red);
     refresh();
 }
+
+DriverIcDialog::~DriverIcDialog()
+{
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->disconnect(this);
+}

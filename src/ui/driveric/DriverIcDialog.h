@@ -27,6 +27,8 @@ class DriverIcDialog : public QDialog
     Q_OBJECT
 public:
     DriverIcDialog(DriverIc ic, int variant, QWidget *parent = nullptr);
+    // Line edits report a last edit when they lose focus while the widget is torn down.
+    ~DriverIcDialog() override;
 
     const DriverIcRegisters &registers() const { return m_regs; }
     void storeInto(DriverRegisters &registers) const { m_regs.store(registers); }

@@ -79,3 +79,9 @@ void ICND2065AdvancedMode::on_BtnOk_clicked()
     emit SendAllRegStr(DriverIcFrames::icnd2065AllRegisters(m_regs));
     accept();
 }
+
+ICND2065AdvancedMode::~ICND2065AdvancedMode()
+{
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->disconnect(this);
+}

@@ -16,6 +16,8 @@ public:
     static constexpr int kGroups[] = {8, 9, 29};
 
     ICND2065AdvancedMode(const DriverIcRegisters &registers, QWidget *parent = nullptr);
+    // Line edits report a last edit when they lose focus while the dialog is torn down.
+    ~ICND2065AdvancedMode() override;
 
 signals:
     void SendAllRegStr(const QString &text);
