@@ -20,6 +20,8 @@ public:
     // The read requests of each kind.
     static QStringList frames(Kind kind);
     void start();
+    // After a good finish: the values read.
+    const DisplayAdjustModel &model() const { return m_readBack.model(); }
     // After a good finish: writes what was read (atomically). False with a message.
     bool save(const QString &path, QString *error) const;
 
