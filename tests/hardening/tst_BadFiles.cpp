@@ -21,6 +21,7 @@
 #include "screen/ConnectionFile.h"
 #include "support/EffectiveUser.h"
 #include "upgrade/FirmwareFile.h"
+#include "wall/WallManifest.h"
 
 namespace {
 
@@ -174,6 +175,25 @@ Outcome detectFactoryType(const QString &path)
     return {known, known ? QString() : FactoryFileType::typeErrorText(), true};
 }
 
+// A manifest is found by its folder: a fixture goes into a folder of its own under the name
+// the folder's manifest has.
+Outcome loadWallManifest(const QString &path)
+{
+    QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(path).fileName() != WallManifest::fileName()) {
+        folder = path + QStringLiteral(".folder");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        QFile::copy(path, QDir(folder).filePath(WallManifest::fileName()));
+    }
+    WallManifest before;
+    before.boardCount = 7;
+    WallManifest manifest = before;
+    QString error;
+    const bool ok = WallManifest::load(folder, &manifest, &error);
+    return {ok, error, manifest.boardCount == before.boardCount && manifest.files.isEmpty()};
+}
+
 struct LoaderInfo
 {
     QString name;
@@ -201,6 +221,7 @@ QList<LoaderInfo> loaders()
         {QStringLiteral("position table"), QStringLiteral("table.dat"), QStringLiteral("poscal"), loadPositionTable},
         {QStringLiteral("board module"), QStringLiteral("board.module"), QStringLiteral("module"), loadBoardInfo},
         {QStringLiteral("point walk"), QStringLiteral("PosCal.dat"), QStringLiteral("pointwalk"), loadPointWalkFile},
+        {QStringLiteral("wall manifest"), QStringLiteral("manifest.json"), QStringLiteral("manifest"), loadWallManifest},
     };
 }
 
