@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #include "CliContext.h"
+#include "JsonOutput.h"
+#include "wall/WallParts.h"
 #include "CommandWords.h"
 #include "LinkSession.h"
 #include "ListSend.h"
@@ -56,6 +58,6 @@ void AdjustReader::onFinished(bool ok, const QString &error)
         m_ctx.finish(m_ctx.fail(saveError));
         return;
     }
-    m_ctx.out() << m_out << '\n';
+    JsonOutput::printSaved(m_ctx, m_out, m_reader.kind() == Kind::Gamma ? WallParts::kGamma : WallParts::kAdjust);
     m_ctx.finish(kExitOk);
 }

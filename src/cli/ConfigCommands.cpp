@@ -4,6 +4,7 @@
 #include "BoardChoice.h"
 #include "CliContext.h"
 #include "CommandRegistry.h"
+#include "JsonOutput.h"
 #include "LinkSession.h"
 #include "ListSend.h"
 #include "cardconfig/BasicBatch.h"
@@ -11,6 +12,7 @@
 #include "cardconfig/CardConfigReader.h"
 #include "cardconfig/RcfgFile.h"
 #include "cardconfig/TransferBatches.h"
+#include "wall/WallParts.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ private:
             m_ctx.finish(m_ctx.fail(saveError));
             return;
         }
-        m_ctx.out() << m_out << '\n';
+        JsonOutput::printSaved(m_ctx, m_out, WallParts::kRcfg);
         m_ctx.finish(kExitOk);
     }
 

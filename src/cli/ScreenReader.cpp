@@ -1,8 +1,10 @@
 #include "ScreenReader.h"
 
 #include "CliContext.h"
+#include "JsonOutput.h"
 #include "LinkSession.h"
 #include "screen/ConnectionFile.h"
+#include "wall/WallParts.h"
 
 ScreenReader::ScreenReader(CliContext &ctx, LinkSession *session, const QString &out)
     : QObject(session), m_ctx(ctx), m_reader(&session->engine(), this), m_out(out)
@@ -26,6 +28,6 @@ void ScreenReader::onFinished(bool ok, const QString &error)
         m_ctx.finish(m_ctx.fail(saveError));
         return;
     }
-    m_ctx.out() << m_out << '\n';
+    JsonOutput::printSaved(m_ctx, m_out, WallParts::kScreen);
     m_ctx.finish(kExitOk);
 }

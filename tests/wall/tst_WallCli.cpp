@@ -29,6 +29,9 @@ private slots:
     void restoreRefusesUnsoundFolder();
     void backupRefusesNonEmptyFolder();
     void lostReplyNamesThePartAndKeepsTheRest();
+    void boardsJsonMatchesText();
+    void readsJsonMatchTheFile_data();
+    void readsJsonMatchTheFile();
 
 private:
     ProgramRun krmctl(const QStringList &args, const QString &tty = QString());
@@ -56,7 +59,12 @@ void tst_WallCli::initTestCase()
     if (m_program.isEmpty() || m_simProgram.isEmpty())
         QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
     QVERIFY(m_dir.isValid());
-    QVERIFY(startSim(m_sim, m_simOut, path("tty"), {}));
+    // Board 2 runs other firmware: the version inventory must point it out.
+    QFile config(path("chain.ini"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[Board2]\nFpgaVersion=3.0.1\nMcuVersion=1.4.0\n");
+    config.close();
+    QVERIFY(startSim(m_sim, m_simOut, path("tty"), {"--config", path("chain.ini")}));
 }
 
 void tst_WallCli::cleanupTestCase()
@@ -296,6 +304,76 @@ void tst_WallCli::lostReplyNamesThePartAndKeepsTheRest()
     QVERIFY(manifest.find(WallParts::kRcfg, 1));
     QVERIFY(manifest.find(WallParts::kAdjust, 3));
     QVERIFY(manifest.find(WallParts::kScreen, 0));
+}
+
+void tst_WallCli::boardsJsonMatchesText()
+{
+    const ProgramRun text = krmctl({"boards", "--info"});
+    QVERIFY2(text.exitCode == 0, qPrintable(text.err));
+    const ProgramRun json = krmctl({"--json", "boards", "--info"});
+    QVERIFY2(json.exitCode == 0, qPrintable(json.err));
+    QJsonParseError parseError;
+    const QJsonObject doc = QJsonDocument::fromJson(json.out.toUtf8(), &parseError).object();
+    QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(json.out));
+
+    const QStringList lines = text.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(doc.value("count").toInt(), lines.value(0).toInt());
+    QCOMPARE(doc.value("count").toInt(), 3);
+    QStringList entries;
+    for (const QJsonValue &v : doc.value("entries").toArray())
+        entries << v.toString();
+    QCOMPARE(entries, lines.mid(1, 4));
+    const QJsonArray boards = doc.value("boards").toArray();
+    QCOMPARE(boards.size(), 3);
+    QStringList differ;
+    for (const QJsonValue &v : boards) {
+        const QJsonObject b = v.toObject();
+        const QString header = QStringLiteral("板卡%1,FPGA版本:%2,MCU版本:%3")
+                                   .arg(b.value("board").toInt())
+                                   .arg(b.value("fpgaVersion").toString(), b.value("mcuVersion").toString());
+        QVERIFY2(lines.contains(header), qPrintable(header));
+        QVERIFY(lines.contains(QStringLiteral("箱体ID：%1").arg(b.value("cabinet").toObject().value("cabinetId").toString())));
+        if (b.value("versionsDiffer").toBool())
+            differ << QString::number(b.value("board").toInt());
+    }
+    QCOMPARE(differ, QStringList{"2"});
+}
+
+void tst_WallCli::readsJsonMatchTheFile_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("config read") << QStringList{"--board", "1", "config", "read"} << "json.rcfg";
+    QTest::newRow("screen read") << QStringList{"screen", "read"} << "json-screen.ini";
+    QTest::newRow("adjust read") << QStringList{"--board", "1", "adjust", "read"} << "json-adjust.ini";
+    QTest::newRow("gamma read") << QStringList{"--board", "1", "gamma", "read"} << "json.gamdat";
+}
+
+// Text prints the file it saved; --json prints that file's name and every value it holds.
+void tst_WallCli::readsJsonMatchTheFile()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, file);
+    const QString textFile = path("text-" + file);
+    ProgramRun r = krmctl(args + QStringList{"--out", textFile});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.out, textFile + QLatin1Char('\n'));
+    r = krmctl(QStringList{"--json"} + args + QStringList{"--out", path(file)});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QJsonParseError parseError;
+    const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8(), &parseError).object();
+    QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(r.out));
+    QCOMPARE(doc.value("file").toString(), path(file));
+    const QJsonObject values = doc.value("values").toObject();
+    QSettings ini(textFile, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    QVERIFY(!ini.allKeys().isEmpty());
+    QCOMPARE(QStringList(values.keys()), [&ini] { QStringList k = ini.allKeys(); k.sort(); return k; }());
+    for (const QString &key : ini.allKeys()) {
+        const QVariant v = ini.value(key);
+        const QString expected = v.type() == QVariant::StringList ? v.toStringList().join(',') : v.toString();
+        QCOMPARE(values.value(key).toString(), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_WallCli)

@@ -19,6 +19,7 @@ public:
 
     // The read requests of each kind.
     static QStringList frames(Kind kind);
+    Kind kind() const { return m_kind; }
     void start();
     // After a good finish: the values read.
     const DisplayAdjustModel &model() const { return m_readBack.model(); }

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include "VersionInventory.h"
 #include "WallParts.h"
 #include "adjust/DisplayAdjustReader.h"
 #include "cardconfig/CardConfigReader.h"
@@ -20,24 +21,6 @@
 #include "screen/ScreenFrames.h"
 
 namespace {
-
-QByteArray versionsJson(int board, const VersionRecord &record)
-{
-    static const char *const kCabinetKeys[] = {"product", "cabinetType", "cabinetId", "pixelColumns", "pixelRows",
-                                               "description"};
-    QJsonObject cabinet;
-    for (auto it = record.cabinet.cbegin(); it != record.cabinet.cend(); ++it) {
-        const QString key = it.key() >= 0 && it.key() <= 5 ? QString::fromLatin1(kCabinetKeys[it.key()])
-                                                           : QStringLiteral("type%1").arg(it.key());
-        cabinet.insert(key, it.value());
-    }
-    QJsonObject o;
-    o.insert(QStringLiteral("board"), board);
-    o.insert(QStringLiteral("fpgaVersion"), VersionRecord::versionText(record.fpgaVersion));
-    o.insert(QStringLiteral("mcuVersion"), VersionRecord::versionText(record.mcuVersion));
-    o.insert(QStringLiteral("cabinet"), cabinet);
-    return QJsonDocument(o).toJson(QJsonDocument::Indented);
-}
 
 // The frames as the manifest keeps them: as the builders return them, before the engine stamps
 // the board byte and appends the checksum.
@@ -165,7 +148,7 @@ void WallReader::readVersions(const Step &step)
             return;
         }
         QString error;
-        if (!write(WallParts::path(step.part, step.board), versionsJson(step.board, record), &error)) {
+        if (!write(WallParts::path(step.part, step.board), QJsonDocument(VersionInventory::json(step.board, record)).toJson(QJsonDocument::Indented), &error)) {
             stepDone(error);
             return;
         }
