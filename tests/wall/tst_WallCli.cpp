@@ -30,6 +30,7 @@ private slots:
     void backupRefusesNonEmptyFolder();
     void lostReplyNamesThePartAndKeepsTheRest();
     void boardsJsonMatchesText();
+    void simulatorStartsFromBackup();
     void readsJsonMatchTheFile_data();
     void readsJsonMatchTheFile();
 
@@ -304,6 +305,33 @@ void tst_WallCli::lostReplyNamesThePartAndKeepsTheRest()
     QVERIFY(manifest.find(WallParts::kRcfg, 1));
     QVERIFY(manifest.find(WallParts::kAdjust, 3));
     QVERIFY(manifest.find(WallParts::kScreen, 0));
+}
+
+// A simulated wall started from the backup holds what the backup holds: a diff finds nothing,
+// versions and cabinet records included.
+void tst_WallCli::simulatorStartsFromBackup()
+{
+    if (m_backup.isEmpty())
+        QSKIP("needs the backup of backupChangeDiffRestore");
+    QProcess sim;
+    QByteArray out;
+    const QString tty = path("tty-from-backup");
+    QVERIFY(startSim(sim, out, tty, {"--from-backup", m_backup, "--boards", "5"}));
+    ProgramRun r = krmctl({"boards"}, tty);
+    QCOMPARE(r.out, QStringLiteral("3\n"));
+    r = krmctl({"wall", "diff", m_backup}, tty);
+    stopSim(sim);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QCOMPARE(r.out, QString());
+
+    // A folder that does not match its manifest is refused at start.
+    const QString tampered = copyFolder(m_backup, path("sim-tampered"));
+    QFile::remove(QDir(tampered).filePath("board1/config.rcfg"));
+    QProcess refused;
+    refused.start(m_simProgram, {"--pty", path("tty-refused"), "--from-backup", tampered});
+    QVERIFY(refused.waitForFinished(10000));
+    QCOMPARE(refused.exitCode(), 2);
+    QVERIFY2(refused.readAllStandardError().contains("board1/config.rcfg is missing"), "names the missing file");
 }
 
 void tst_WallCli::boardsJsonMatchesText()

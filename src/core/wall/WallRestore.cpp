@@ -60,7 +60,18 @@ bool framesOf(const QString &part, const QString &path, int productType, QString
         return false;
     // "保存到硬件": the adjustment page's own list, which stores it on the cards.
     *frames = DisplayAdjustFrames::saveToHardwareList(content.model, error);
-    return !frames->isEmpty() && !frames->contains(QString());
+    if (frames->isEmpty() || frames->contains(QString()))
+        return false;
+    if (content.model.gammaMode != 0) {
+        // With a custom gamma that list leaves the fixed choice out, yet the file keeps it and a
+        // read back needs it; it goes first, so the gamma mode frame after it has the last word.
+        const QStringList fixed{DisplayAdjustFrames::fixedGammaModeFrame(content.model.fixedGammaMode, error),
+                                DisplayAdjustFrames::fixedGammaValueFrame(content.model.fixedGamma, error)};
+        if (fixed.contains(QString()))
+            return false;
+        *frames = fixed + *frames;
+    }
+    return true;
 }
 
 } // namespace
