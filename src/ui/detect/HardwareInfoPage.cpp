@@ -36,7 +36,7 @@ HardwareInfoPage::HardwareInfoPage(QWidget *parent) : QWidget(parent)
     buttons->addWidget(fpga);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(m_versions, 1);
+    layout->addWidget(m_versions);
     layout->addWidget(m_view, 1);
 }
 
