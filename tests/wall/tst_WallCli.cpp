@@ -28,6 +28,7 @@ private slots:
     void restoreRefusesUnsoundFolder_data();
     void restoreRefusesUnsoundFolder();
     void backupRefusesNonEmptyFolder();
+    void restoreAsksFirst();
     void lostReplyNamesThePartAndKeepsTheRest();
     void boardsJsonMatchesText();
     void simulatorStartsFromBackup();
@@ -254,6 +255,21 @@ void tst_WallCli::restoreRefusesUnsoundFolder()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY2(!r.err.contains("writing"), qPrintable(r.err)); // refused before anything was sent
+}
+
+// Without --yes the question waits for an answer on stdin; anything but yes writes nothing.
+void tst_WallCli::restoreAsksFirst()
+{
+    if (m_backup.isEmpty())
+        QSKIP("needs the backup of backupChangeDiffRestore");
+    ProgramRun::Options options;
+    options.isolatedRoot = m_dir.path();
+    options.input = "n\n";
+    const ProgramRun r = ProgramRun::run(m_program, {"--port", path("tty"), "wall", "restore", m_backup}, options);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("Write this to the wall? [y/N]"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("not written"), qPrintable(r.err));
+    QVERIFY2(!r.err.contains("writing"), qPrintable(r.err));
 }
 
 void tst_WallCli::backupRefusesNonEmptyFolder()
