@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "BackupWall.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -59,6 +61,7 @@ bool SimOptions::parse(const QStringList &arguments, SimOptions *out, int *exitC
         {QStringLiteral("cabinet-columns"), QStringLiteral("Cabinet pixel columns (default 128)."), QStringLiteral("n")},
         {QStringLiteral("cabinet-rows"), QStringLiteral("Cabinet pixel rows (default 128)."), QStringLiteral("n")},
         {QStringLiteral("cabinet-description"), QStringLiteral("Cabinet description text (default krmsim)."), QStringLiteral("text")},
+        {QStringLiteral("from-backup"), QStringLiteral("Start with what a wall backup folder (krmctl wall backup) holds: its board count, version records, configuration, screen connection, gamma and adjustment."), QStringLiteral("dir")},
         {QStringLiteral("config"), QStringLiteral("INI file with per-board groups [Board1], [Board2] ... (keys FpgaVersion, McuVersion, Product, CabinetType, CabinetId, PixelColumns, PixelRows, Description); they override the options above."), QStringLiteral("file")},
         {QStringLiteral("state-file"), QStringLiteral("Keep the display adjustment of every board (brightness, channels, gains, flags, gamma values and tables) as JSON in <file>, rewritten after each write that changes it. SIGUSR1 prints the same JSON."), QStringLiteral("file")},
         {QStringLiteral("meter-pty"), QStringLiteral("Also play the colour meter (CS-2000, ASCII lines) on a pseudo-terminal of its own with a symlink at <path>; it measures what the chain shows. Needs --pty or --connect."), QStringLiteral("path")},
@@ -195,6 +198,15 @@ bool SimOptions::parse(const QStringList &arguments, SimOptions *out, int *exitC
     o.dumpDir = p.value(QStringLiteral("dump-firmware"));
     o.readyFile = p.value(QStringLiteral("ready-file"));
     o.stateFile = p.value(QStringLiteral("state-file"));
+    if (p.isSet(QStringLiteral("from-backup"))) {
+        // The backup decides the board count and each board's record; the options above give way.
+        o.fromBackup = p.value(QStringLiteral("from-backup"));
+        o.chain.identities.clear();
+        if (!BackupWall::configure(o.fromBackup, &o.chain, &error))
+            return fail(error, exitCode);
+        if (o.meter.board > o.chain.boards)
+            o.meter.board = 1;
+    }
     *out = o;
     return true;
 }

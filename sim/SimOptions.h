@@ -20,6 +20,7 @@ struct SimOptions
     QString dumpDir;
     QString readyFile;
     QString stateFile;
+    QString fromBackup;       // a wall backup folder the chain starts with
     QString meterPtyPath;     // the colour meter's own pty; empty: no meter
     SimMeter::Config meter;
     QStringList meterFaults;

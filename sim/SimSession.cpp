@@ -1,5 +1,7 @@
 #include "SimSession.h"
 
+#include "BackupWall.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,6 +67,8 @@ bool SimSession::start(QString *error)
         *error = QStringLiteral("cannot create the firmware folder %1").arg(m_options.dumpDir);
         return false;
     }
+    if (!m_options.fromBackup.isEmpty() && !BackupWall::load(m_options.fromBackup, m_responder.chain(), m_clock.elapsed(), error))
+        return false;
     if (!m_options.stateFile.isEmpty())
         dumpState(false);
     // The meter's pty first, so it is there by the time the ready line is printed.

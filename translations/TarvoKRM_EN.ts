@@ -2419,6 +2419,30 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <source>FPGA程序升级</source>
         <translation>FPGA upgrade</translation>
     </message>
+    <message>
+        <source>板卡</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>FPGA版本</source>
+        <translation>FPGA version</translation>
+    </message>
+    <message>
+        <source>MCU版本</source>
+        <translation>MCU version</translation>
+    </message>
+    <message>
+        <source>版本对比</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>板卡%1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <source>与其他板卡不同</source>
+        <translation>Differs from the other boards</translation>
+    </message>
 </context>
 <context>
     <name>HdrCurves</name>
@@ -3194,6 +3218,46 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
 请在设置 %2 中填写它的完整路径。</source>
         <translation>Cannot start the program "%1": it was not found.
 Set its full path in the setting %2.</translation>
+    </message>
+    <message>
+        <source>备份整屏</source>
+        <translation>Back up wall</translation>
+    </message>
+    <message>
+        <source>恢复整屏</source>
+        <translation>Restore wall</translation>
+    </message>
+    <message>
+        <source>文件夹不是空的，同名文件将被替换。是否继续？</source>
+        <translation>The folder is not empty; files with the same names will be replaced. Continue?</translation>
+    </message>
+    <message>
+        <source>已保存%1个文件到 %2。</source>
+        <translation>Saved %1 files to %2.</translation>
+    </message>
+    <message>
+        <source>以下部分未能读取：</source>
+        <translation>These parts could not be read:</translation>
+    </message>
+    <message>
+        <source>屏体有%1块板卡，备份有%2块板卡，不能恢复。</source>
+        <translation>The wall has %1 boards and the backup %2; it cannot be restored.</translation>
+    </message>
+    <message>
+        <source>将写入%1块板卡：</source>
+        <translation>Writing to %1 boards:</translation>
+    </message>
+    <message>
+        <source>是否继续？</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>已写入，读回与备份一致。</source>
+        <translation>Written; the read back matches the backup.</translation>
+    </message>
+    <message>
+        <source>恢复未完成：%1</source>
+        <translation>Restore not completed: %1</translation>
     </message>
 </context>
 <context>

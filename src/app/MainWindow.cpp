@@ -193,6 +193,8 @@ QWidget *MainWindow::buildSystemPage()
         {"pushButton_ScreenConfig", tr("显示屏配置"), &MainWindow::on_pushButton_ScreenConfig_clicked},
         {"pushButton_ScreenAdjust", tr("显示屏调节"), &MainWindow::on_pushButton_ScreenAdjust_clicked},
         {"pushButton_ScreenCal", tr("校正配置"), &MainWindow::on_pushButton_ScreenCal_clicked},
+        {"pushButton_WallBackup", tr("备份整屏"), &MainWindow::on_pushButton_WallBackup_clicked},
+        {"pushButton_WallRestore", tr("恢复整屏"), &MainWindow::on_pushButton_WallRestore_clicked},
     };
     auto *row = new QHBoxLayout;
     for (const auto &b : buttons) {

@@ -155,6 +155,9 @@ public slots:
     void on_pushButton_ScreenConfig_clicked();
     void on_pushButton_ScreenAdjust_clicked();
     void on_pushButton_ScreenCal_clicked();
+    // The whole wall into a folder, or a folder back onto the wall (MainWindowWall.cpp).
+    void on_pushButton_WallBackup_clicked();
+    void on_pushButton_WallRestore_clicked();
 
 signals:
     void SetWizardMode();
@@ -197,6 +200,7 @@ private:
     void startLinks();
     void readHardwareInfoFrom(int board, int count, std::function<void()> finished);
     void readHardwareInfoAll();
+    bool wallConnected();
     void enumerateBoards();
     void showConnectionState();
     QString controllerPort() const;

@@ -9,6 +9,7 @@
 #include "detect/ConnectionState.h"
 #include "detect/DeveloperOptionsPage.h"
 #include "detect/HardwareInfoPage.h"
+#include "wall/VersionInventory.h"
 #include "detect/SystemDetector.h"
 #include "detect/VersionReader.h"
 #include "detect/VersionRecord.h"
@@ -390,6 +391,7 @@ void MainWindow::readHardwareInfoFrom(int board, int count, std::function<void()
             if (!record.error.isEmpty())
                 m_dialogs->warning(this, tr("警告"), record.error);
             m_hardwareInfo->appendBoard(record.displayText(board));
+            m_hardwareInfo->addVersions(VersionInventory::of(board, record));
         }
         readHardwareInfoFrom(board + 1, count, finished);
     });

@@ -1,50 +1,18 @@
 #include "AdjustReader.h"
 
 #include <QFileInfo>
-#include <QTimer>
 
 #include "CliContext.h"
+#include "JsonOutput.h"
+#include "wall/WallParts.h"
 #include "CommandWords.h"
 #include "LinkSession.h"
 #include "ListSend.h"
-#include "adjust/DisplayAdjustFile.h"
-#include "adjust/DisplayAdjustFrames.h"
-#include "adjust/GammaFile.h"
-#include "adjust/GammaFrames.h"
-
-namespace {
-
-const QString kTableCode = QStringLiteral("0c02");
-const QStringList kParameterCodes = {QStringLiteral("0402"), QStringLiteral("0502"), QStringLiteral("0602"),
-                                     QStringLiteral("0702"), QStringLiteral("0802"), QStringLiteral("0902"),
-                                     QStringLiteral("0a02")};
-
-} // namespace
 
 AdjustReader::AdjustReader(CliContext &ctx, LinkSession *session, Kind kind, const QString &out)
-    : QObject(session), m_ctx(ctx), m_session(session), m_kind(kind), m_out(out)
+    : QObject(session), m_ctx(ctx), m_reader(&session->engine(), kind, this), m_out(out)
 {
-    CommandEngine &engine = session->engine();
-    connect(&engine, qOverload<const QString &, int>(&CommandEngine::ReadFromHardware), this, &AdjustReader::onValue);
-    connect(&engine, qOverload<const QString &, const QStringList &>(&CommandEngine::ReadFromHardware), this,
-            &AdjustReader::onGroups);
-    connect(&engine, &CommandEngine::listFinished, this, &AdjustReader::onListFinished);
-    connect(&engine, &CommandEngine::listAborted, this, [this] { done(kExitFailed); });
-}
-
-QStringList AdjustReader::frames(Kind kind)
-{
-    const QStringList all = DisplayAdjustFrames::readBackList();
-    if (kind == Kind::DisplayAdjust)
-        return all;
-    // The custom gamma's own reads, taken from the page's list so no frame is built twice.
-    QStringList gamma;
-    for (const QString &f : all) {
-        const QString code = f.mid(6, 4);
-        if (code == kTableCode || kParameterCodes.contains(code))
-            gamma << f;
-    }
-    return gamma;
+    connect(&m_reader, &DisplayAdjustReader::finished, this, &AdjustReader::onFinished);
 }
 
 int AdjustReader::command(CliContext &ctx, const QStringList &args, Kind kind)
@@ -76,78 +44,20 @@ int AdjustReader::command(CliContext &ctx, const QStringList &args, Kind kind)
 
 void AdjustReader::start()
 {
-    m_readBack.start(DisplayAdjustModel());
-    m_session->engine().SendCommand(frames(m_kind));
+    m_reader.start();
 }
 
-void AdjustReader::onValue(const QString &code, int value)
+void AdjustReader::onFinished(bool ok, const QString &error)
 {
-    if (!m_done)
-        m_readBack.apply(code, value);
-}
-
-void AdjustReader::onGroups(const QString &code, const QStringList &groups)
-{
-    if (!m_done && code == kTableCode && !m_readBack.applyTable(code, groups))
-        done(m_ctx.fail(QStringLiteral("the gamma table read back is not 256, 1024 or 4096 entries of 16 bits; "
-                                       "nothing saved")));
-}
-
-void AdjustReader::onListFinished()
-{
-    // A value is handed on just before its list ends; look once it had its turn.
-    QTimer::singleShot(0, this, [this] {
-        if (m_done)
-            return;
-        QString error;
-        if (!save(&error)) {
-            done(m_ctx.fail(error));
-            return;
-        }
-        m_ctx.out() << m_out << '\n';
-        done(kExitOk);
-    });
-}
-
-bool AdjustReader::save(QString *error)
-{
-    const bool customGamma = m_kind == Kind::Gamma || m_readBack.model().gammaMode == 1;
-    GammaTable table;
-    if (customGamma) {
-        for (const QString &code : kParameterCodes + QStringList{kTableCode}) {
-            if (!m_readBack.hasGammaParameter(code) && !(code == kTableCode && m_readBack.hasTable(code))) {
-                *error = QStringLiteral("no answer to the read of %1; nothing saved").arg(code);
-                return false;
-            }
-        }
-        // The cards hold the table shifted by Ymax's compensation bits; the files hold it as
-        // the gamma page computed it.
-        const CustomGammaParams &params = m_readBack.gammaParams();
-        if (!DisplayAdjustReadBack::pageTable(m_readBack.table(kTableCode), params.ymax, &table)) {
-            *error = QStringLiteral("the gamma table read back does not fit Ymax %1 (its low bits are not zero); "
-                                    "nothing saved").arg(params.ymax);
-            return false;
-        }
-    }
-    if (m_kind == Kind::Gamma) {
-        GammaFile::Content content;
-        content.params = m_readBack.gammaParams();
-        content.table = table;
-        if (!content.params.validate(error))
-            return false;
-        return GammaFile::save(content, m_out, error);
-    }
-    DisplayAdjustFile::Content content;
-    content.model = m_readBack.model();
-    content.hasCustomTable = customGamma;
-    content.customTable = table;
-    return DisplayAdjustFile::save(content, m_out, error);
-}
-
-void AdjustReader::done(int exitCode)
-{
-    if (m_done)
+    if (!ok) {
+        m_ctx.finish(m_reader.aborted() ? kExitFailed : m_ctx.fail(error));
         return;
-    m_done = true;
-    m_ctx.finish(exitCode);
+    }
+    QString saveError;
+    if (!m_reader.save(m_out, &saveError)) {
+        m_ctx.finish(m_ctx.fail(saveError));
+        return;
+    }
+    JsonOutput::printSaved(m_ctx, m_out, m_reader.kind() == Kind::Gamma ? WallParts::kGamma : WallParts::kAdjust);
+    m_ctx.finish(kExitOk);
 }

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "adjust/DisplayAdjustReadBack.h"
+#include "adjust/DisplayAdjustReader.h"
 
 class CliContext;
 class LinkSession;
@@ -12,27 +12,19 @@ class LinkSession;
 class AdjustReader : public QObject
 {
 public:
-    enum class Kind { DisplayAdjust, Gamma };
+    using Kind = DisplayAdjustReader::Kind;
 
     AdjustReader(CliContext &ctx, LinkSession *session, Kind kind, const QString &out);
 
     // "read --out FILE": reads and saves, or prints the read requests under --dry-run.
     static int command(CliContext &ctx, const QStringList &args, Kind kind);
-    // The read requests of each kind.
-    static QStringList frames(Kind kind);
+    static QStringList frames(Kind kind) { return DisplayAdjustReader::frames(kind); }
     void start();
 
 private:
-    void onValue(const QString &code, int value);
-    void onGroups(const QString &code, const QStringList &groups);
-    void onListFinished();
-    bool save(QString *error);
-    void done(int exitCode);
+    void onFinished(bool ok, const QString &error);
 
     CliContext &m_ctx;
-    LinkSession *m_session;
-    Kind m_kind;
+    DisplayAdjustReader m_reader;
     QString m_out;
-    DisplayAdjustReadBack m_readBack;
-    bool m_done = false;
 };

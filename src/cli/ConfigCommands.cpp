@@ -1,17 +1,18 @@
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTimer>
 
 #include "BoardChoice.h"
 #include "CliContext.h"
 #include "CommandRegistry.h"
+#include "JsonOutput.h"
 #include "LinkSession.h"
 #include "ListSend.h"
 #include "cardconfig/BasicBatch.h"
 #include "cardconfig/BasicTrace.h"
+#include "cardconfig/CardConfigReader.h"
 #include "cardconfig/RcfgFile.h"
-#include "cardconfig/ReadBackSequence.h"
 #include "cardconfig/TransferBatches.h"
+#include "wall/WallParts.h"
 
 namespace {
 
@@ -51,51 +52,35 @@ class ConfigReader : public QObject
 {
 public:
     ConfigReader(CliContext &ctx, LinkSession *session, const QString &out)
-        : QObject(session), m_ctx(ctx), m_session(session), m_out(out), m_model(startModel(ctx))
+        : QObject(session), m_ctx(ctx), m_reader(&session->engine(), this), m_out(out)
     {
-        CommandEngine &engine = session->engine();
-        connect(&engine, &CommandEngine::DisplayPara, this, &ConfigReader::onValue);
-        connect(&engine, &CommandEngine::listFinished, this, &ConfigReader::onListFinished);
-        connect(&engine, &CommandEngine::listAborted, this, [this] { m_ctx.finish(kExitFailed); });
+        connect(&m_reader, &CardConfigReader::messages, this,
+                [this](const CardMessages &messages) { printMessages(m_ctx, messages); });
+        connect(&m_reader, &CardConfigReader::finished, this, &ConfigReader::onFinished);
     }
 
-    void start() { m_session->engine().SendCommand(m_sequence.start()); }
+    void start() { m_reader.start(startModel(m_ctx)); }
 
 private:
-    void onValue(const QString &code, const QString &data)
+    void onFinished(bool ok, const QString &error)
     {
-        const ReadBackSequence::Step step = m_sequence.onReply(m_model, code, data);
-        printMessages(m_ctx, step.messages);
-        if (step.ended)
-            m_ctx.finish(m_ctx.fail(QStringLiteral("module chip unknown, read stopped (chip %1)").arg(data)));
-        else if (!step.followUp.isEmpty())
-            m_session->engine().SendCommand(step.followUp);
-    }
-
-    void onListFinished()
-    {
-        // The chip's value arrives just after its list ends; look again once it had its turn.
-        if (m_sequence.awaitingChip()) {
-            QTimer::singleShot(0, this, [this] {
-                if (m_sequence.awaitingChip())
-                    m_ctx.finish(m_ctx.fail(QStringLiteral("no chip reply")));
-            });
+        if (!ok) {
+            // An aborted list was already explained by the prompter.
+            m_ctx.finish(m_reader.aborted() ? kExitFailed : m_ctx.fail(error));
             return;
         }
-        QString error;
-        if (!RcfgFile::save(m_model, m_out, &error)) {
-            m_ctx.finish(m_ctx.fail(error));
+        QString saveError;
+        if (!RcfgFile::save(m_reader.model(), m_out, &saveError)) {
+            m_ctx.finish(m_ctx.fail(saveError));
             return;
         }
-        m_ctx.out() << m_out << '\n';
+        JsonOutput::printSaved(m_ctx, m_out, WallParts::kRcfg);
         m_ctx.finish(kExitOk);
     }
 
     CliContext &m_ctx;
-    LinkSession *m_session;
+    CardConfigReader m_reader;
     QString m_out;
-    CardConfigModel m_model;
-    ReadBackSequence m_sequence;
 };
 
 int runRead(CliContext &ctx, const QStringList &args)

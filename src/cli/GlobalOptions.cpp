@@ -14,6 +14,7 @@ const OptionSpec kOptions[] = {
     {QLatin1String("port"), true},   {QLatin1String("scan-extra"), true}, {QLatin1String("listen"), true},
     {QLatin1String("wait"), true},   {QLatin1String("board"), true},      {QLatin1String("product"), true},
     {QLatin1String("yes"), false},   {QLatin1String("dry-run"), false},   {QLatin1String("help"), false},
+    {QLatin1String("json"), false},
 };
 
 const OptionSpec *findOption(const QString &name)
@@ -103,6 +104,8 @@ QString apply(const QString &name, const QString &value, ParsedCommandLine &p)
         o.dryRun = true;
     } else if (name == QLatin1String("help")) {
         p.help = true;
+    } else if (name == QLatin1String("json")) {
+        o.json = true;
     }
     return QString();
 }
@@ -211,5 +214,7 @@ QString globalOptionsHelp()
         "                         window's choice (setting System/ProdType), else hdmi\n"
         "  --yes                  answer yes to every question instead of asking\n"
         "  --dry-run              print the frames an operation would send, send nothing\n"
+        "  --json                 commands that read print one JSON document on stdout instead\n"
+        "                         of text (keys in the README); messages stay on stderr\n"
         "  -h, --help             this help; after a command, that command's help\n");
 }

@@ -22,6 +22,7 @@ struct GlobalOptions
     Product product = Product::Unset; // --product hdmi|bnc; unset: the window's setting
     bool yes = false;       // --yes: answer yes to every question
     bool dryRun = false;    // --dry-run: show the frames, send nothing
+    bool json = false;      // --json: a reading command prints one JSON document on stdout
 
     // The board byte of a frame: "ff" for all boards, else the board number.
     QString boardByte() const;

@@ -1,14 +1,18 @@
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <memory>
 
 #include "BoardChoice.h"
 #include "CliContext.h"
 #include "CommandRegistry.h"
+#include "JsonOutput.h"
 #include "LinkSession.h"
 #include "detect/VersionReader.h"
 #include "engine/CommandViewLine.h"
 #include "protocol/FrameCodec.h"
+#include "wall/VersionInventory.h"
 
 namespace {
 
@@ -27,7 +31,13 @@ int runDetect(CliContext &ctx)
     const int board = ctx.options().board;
     LinkSession *session = newSession(ctx);
     session->detector().detectBoard(board, [&ctx, session, board](bool found) {
-        if (found) {
+        if (found && ctx.options().json) {
+            QJsonObject o;
+            o.insert(QStringLiteral("port"), session->detector().foundPort());
+            o.insert(QStringLiteral("board"), board);
+            JsonOutput::print(ctx, o);
+            ctx.finish(kExitOk);
+        } else if (found) {
             ctx.out() << session->detector().foundPort() << '\n';
             ctx.finish(kExitOk);
         } else {
@@ -37,22 +47,50 @@ int runDetect(CliContext &ctx)
     return kExitPending;
 }
 
+// What boards --json prints: the count and entries, then per board its record.
+struct BoardsDocument
+{
+    QJsonObject root;
+    QJsonArray boards;
+    QList<VersionInventory::Board> versions;
+};
+
 // Reads the version and cabinet record of boards first..last, one after the other.
-void readInfo(CliContext &ctx, VersionReader *reader, int board, int last, bool allOk)
+void readInfo(CliContext &ctx, VersionReader *reader, int board, int last, bool allOk,
+              std::shared_ptr<BoardsDocument> doc)
 {
     if (board > last) {
+        if (ctx.options().json) {
+            // Boards whose firmware differs from the others are marked: the inventory's point.
+            const QSet<int> odd = VersionInventory::odd(doc->versions);
+            QJsonArray boards;
+            for (const QJsonValue &v : doc->boards) {
+                QJsonObject o = v.toObject();
+                o.insert(QStringLiteral("versionsDiffer"), odd.contains(o.value(QStringLiteral("board")).toInt()));
+                boards.append(o);
+            }
+            doc->root.insert(QStringLiteral("boards"), boards);
+            JsonOutput::print(ctx, doc->root);
+        }
         ctx.finish(allOk ? kExitOk : kExitFailed);
         return;
     }
-    reader->read(board, [&ctx, reader, board, last, allOk](bool ok, const VersionRecord &record, const QString &message) {
+    reader->read(board, [&ctx, reader, board, last, allOk, doc](bool ok, const VersionRecord &record, const QString &message) {
         if (ok && !record.error.isEmpty())
             ctx.err() << "krmctl boards: board " << board << ": " << record.error << '\n';
-        if (ok)
+        if (ok && ctx.options().json) {
+            QJsonObject o = VersionInventory::json(board, record);
+            if (!record.error.isEmpty())
+                o.insert(QStringLiteral("error"), record.error);
+            doc->boards.append(o);
+            doc->versions << VersionInventory::of(board, record);
+        } else if (ok) {
             ctx.out() << record.displayText(board) << '\n';
-        else
+        } else {
             ctx.err() << "krmctl boards: board " << board << ": " << message << '\n';
+        }
         ctx.out().flush();
-        readInfo(ctx, reader, board + 1, last, allOk && ok);
+        readInfo(ctx, reader, board + 1, last, allOk && ok, doc);
     });
 }
 
@@ -72,16 +110,27 @@ int runBoards(CliContext &ctx)
             ctx.finish(ctx.fail(QStringLiteral("未检测到系统")));
             return;
         }
-        // The count alone on the first line, whatever follows: scripts read that line.
-        ctx.out() << count << '\n';
-        if (!info) {
-            ctx.finish(kExitOk);
-            return;
+        auto doc = std::make_shared<BoardsDocument>();
+        if (ctx.options().json) {
+            doc->root.insert(QStringLiteral("count"), count);
+            doc->root.insert(QStringLiteral("entries"), QJsonArray::fromStringList(session->detector().boardEntries()));
+            if (!info) {
+                JsonOutput::print(ctx, doc->root);
+                ctx.finish(kExitOk);
+                return;
+            }
+        } else {
+            // The count alone on the first line, whatever follows: scripts read that line.
+            ctx.out() << count << '\n';
+            if (!info) {
+                ctx.finish(kExitOk);
+                return;
+            }
+            for (const QString &entry : session->detector().boardEntries())
+                ctx.out() << entry << '\n';
+            ctx.out().flush();
         }
-        for (const QString &entry : session->detector().boardEntries())
-            ctx.out() << entry << '\n';
-        ctx.out().flush();
-        readInfo(ctx, new VersionReader(&session->serial(), session), 1, count, true);
+        readInfo(ctx, new VersionReader(&session->serial(), session), 1, count, true, doc);
     });
     return kExitPending;
 }
@@ -169,7 +218,9 @@ const CommandRegistrar kBoards({
     QStringLiteral("Detects boards 1, 2, ... until one does not answer and prints the count, a\n"
                    "number alone on the first line. --info then prints the board selection entries\n"
                    "(\"全部\" and one \"板卡N\" line per board) and each board's FPGA and MCU\n"
-                   "versions and cabinet information (code 0303). Exit 1 when no board answers."),
+                   "versions and cabinet information (code 0303). Exit 1 when no board answers.\n"
+                   "--json prints {\"count\", \"entries\", \"boards\": [{\"board\", \"fpgaVersion\",\n"
+                   "\"mcuVersion\", \"cabinet\", \"versionsDiffer\"}]} instead (boards with --info)."),
     0,
     1,
     runBoards,

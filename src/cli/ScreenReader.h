@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "screen/ScreenReadBack.h"
+#include "screen/ScreenConnectionReader.h"
 
 class CliContext;
 class LinkSession;
@@ -17,14 +17,9 @@ public:
     void start(int cards);
 
 private:
-    void onValue(int desAddr, const QString &code, int data);
-    void onListFinished();
-    void done(int exitCode);
+    void onFinished(bool ok, const QString &error);
 
     CliContext &m_ctx;
-    LinkSession *m_session;
+    ScreenConnectionReader m_reader;
     QString m_out;
-    ScreenReadBack m_readBack;
-    int m_cards = 0;
-    bool m_done = false;
 };

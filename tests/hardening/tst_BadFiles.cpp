@@ -23,6 +23,7 @@
 #include "screen/ConnectionFile.h"
 #include "support/EffectiveUser.h"
 #include "upgrade/FirmwareFile.h"
+#include "wall/WallManifest.h"
 
 namespace {
 
@@ -196,6 +197,25 @@ Outcome loadAdjustSwitchFile(const QString &path)
     return {ok, error, content == before};
 }
 
+// A manifest is found by its folder: a fixture goes into a folder of its own under the name
+// the folder's manifest has.
+Outcome loadWallManifest(const QString &path)
+{
+    QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(path).fileName() != WallManifest::fileName()) {
+        folder = path + QStringLiteral(".folder");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        QFile::copy(path, QDir(folder).filePath(WallManifest::fileName()));
+    }
+    WallManifest before;
+    before.boardCount = 7;
+    WallManifest manifest = before;
+    QString error;
+    const bool ok = WallManifest::load(folder, &manifest, &error);
+    return {ok, error, manifest.boardCount == before.boardCount && manifest.files.isEmpty()};
+}
+
 struct LoaderInfo
 {
     QString name;
@@ -227,6 +247,7 @@ QList<LoaderInfo> loaders()
          loadParameterPackage},
         {QStringLiteral("correction switch"), QStringLiteral("switch.ini"), QStringLiteral("AdjustSwitch"),
          loadAdjustSwitchFile},
+        {QStringLiteral("wall manifest"), QStringLiteral("manifest.json"), QStringLiteral("manifest"), loadWallManifest},
     };
 }
 

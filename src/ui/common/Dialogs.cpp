@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,4 +40,9 @@ bool Dialogs::question(QWidget *parent, const QString &title, const QString &tex
 QString Dialogs::password(QWidget *parent, const QString &title, const QString &label, bool *ok)
 {
     return QInputDialog::getText(parent, title, label, QLineEdit::Password, QString(), ok);
+}
+
+QString Dialogs::existingDirectory(QWidget *parent, const QString &title)
+{
+    return QFileDialog::getExistingDirectory(parent, title);
 }

@@ -17,4 +17,6 @@ public:
     virtual bool question(QWidget *parent, const QString &title, const QString &text);
     // Password echo, empty initial text; ok is false when the user cancels.
     virtual QString password(QWidget *parent, const QString &title, const QString &label, bool *ok);
+    // An existing folder; empty when the user cancels.
+    virtual QString existingDirectory(QWidget *parent, const QString &title);
 };

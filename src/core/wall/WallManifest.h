@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The manifest of a wall backup folder ("manifest.json"): what was read, from where, and the
+// SHA-256 of every file, so a restore can tell a folder that changed since. Versioned by
+// "format"; a reader refuses a format it does not know rather than guess.
+struct WallManifest
+{
+    static constexpr int kFormat = 1;
+
+    struct File
+    {
+        QString path;        // relative to the folder, '/' separated
+        QString part;        // WallParts name
+        int board = 0;       // 1..254; 0 for a part of the whole wall (the screen connection)
+        QString sha256;      // lower-case hex
+        QStringList frames;  // the read requests that produced it, without board byte and checksum
+    };
+    struct Failure
+    {
+        QString part;
+        int board = 0;
+        QString reason;
+    };
+
+    int format = kFormat;
+    QDateTime date;
+    QString programVersion;
+    QString link;            // "serial:<port>" or "network:<port>"
+    int boardCount = 0;
+    QList<File> files;
+    QList<Failure> failed;
+
+    QByteArray toJson() const;
+    // Refuses the whole text with a message naming what is wrong; `out` only written on success.
+    static bool parse(const QByteArray &json, WallManifest *out, QString *error);
+    static bool load(const QString &folder, WallManifest *out, QString *error);
+    bool save(const QString &folder, QString *error) const;
+
+    // Each file of the manifest against the folder: one line per missing or changed file.
+    QStringList verify(const QString &folder) const;
+    const File *find(const QString &part, int board) const;
+
+    // This program's version, as a new manifest records it.
+    static QString currentProgramVersion();
+    static QString fileName() { return QStringLiteral("manifest.json"); }
+    static QString sha256Of(const QByteArray &bytes);
+    // Reads the file and hashes it; empty when it cannot be read.
+    static QString sha256OfFile(const QString &path);
+    // The folder-relative paths a manifest may name: no absolute path, no "..", no backslash.
+    static bool safePath(const QString &path);
+};

@@ -1,0 +1,201 @@
+#include "WallRestore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "WallParts.h"
+#include "WallReader.h"
+#include "adjust/DisplayAdjustFile.h"
+#include "adjust/DisplayAdjustFrames.h"
+#include "adjust/GammaFile.h"
+#include "adjust/GammaFrames.h"
+#include "cardconfig/RcfgFile.h"
+#include "cardconfig/TransferBatches.h"
+#include "engine/CommandEngine.h"
+#include "screen/ConnectionFile.h"
+#include "screen/ScreenFrames.h"
+
+namespace {
+
+// The frames of one part's file, built as its page builds them.
+bool framesOf(const QString &part, const QString &path, int productType, QStringList *frames, QStringList *warnings,
+              QString *error)
+{
+    if (part == WallParts::kRcfg) {
+        CardConfigModel model;
+        model.productType = productType;
+        const RcfgFile::LoadResult loaded = RcfgFile::load(path, model);
+        if (!loaded.ok) {
+            *error = loaded.messages.isEmpty() ? RcfgFile::fileErrorText() : loaded.messages.first().text;
+            return false;
+        }
+        const BatchResult batch = TransferBatches::sendBatch(model);
+        for (const CardMessage &m : batch.messages)
+            *warnings << m.text;
+        // Saved to the cards' flash, as the configuration page's solidify does after a send.
+        *frames = batch.frames + TransferBatches::solidifyBatch();
+        return true;
+    }
+    if (part == WallParts::kScreen) {
+        ConnectionFile::Content content;
+        if (!ConnectionFile::load(path, &content, error))
+            return false;
+        *frames = ScreenFrames::hdmi(ConnectionFile::layoutOn(content, true, 0), error);
+        return !frames->isEmpty();
+    }
+    if (part == WallParts::kGamma) {
+        GammaFile::Content content;
+        if (!GammaFile::load(path, &content, error))
+            return false;
+        *frames = GammaFrames::customList(content.params, content.table, error);
+        if (frames->isEmpty())
+            return false;
+        if (content.hasColours)
+            *frames += GammaFrames::colourList(content.red, content.green, content.blue);
+        return true;
+    }
+    DisplayAdjustFile::Content content;
+    if (!DisplayAdjustFile::load(path, &content, error))
+        return false;
+    // "保存到硬件": the adjustment page's own list, which stores it on the cards.
+    *frames = DisplayAdjustFrames::saveToHardwareList(content.model, error);
+    if (frames->isEmpty() || frames->contains(QString()))
+        return false;
+    if (content.model.gammaMode != 0) {
+        // With a custom gamma that list leaves the fixed choice out, yet the file keeps it and a
+        // read back needs it; it goes first, so the gamma mode frame after it has the last word.
+        const QStringList fixed{DisplayAdjustFrames::fixedGammaModeFrame(content.model.fixedGammaMode, error),
+                                DisplayAdjustFrames::fixedGammaValueFrame(content.model.fixedGamma, error)};
+        if (fixed.contains(QString()))
+            return false;
+        *frames = fixed + *frames;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WallRestore::plan(const QString &folder, const QStringList &parts, int productType, QList<Step> *steps,
+                       WallManifest *manifest, QString *error)
+{
+    WallManifest m;
+    if (!WallManifest::load(folder, &m, error))
+        return false;
+    const QStringList problems = m.verify(folder);
+    if (!problems.isEmpty()) {
+        *error = QStringLiteral("the folder does not match its manifest; nothing written:\n  ") + problems.join(QStringLiteral("\n  "));
+        return false;
+    }
+    QList<Step> out;
+    for (const QString &part : WallParts::writable()) {
+        if (!parts.contains(part))
+            continue;
+        const int first = WallParts::perBoard(part) ? 1 : 0;
+        const int last = WallParts::perBoard(part) ? m.boardCount : 0;
+        for (int board = first; board <= last; ++board) {
+            const WallManifest::File *file = m.find(part, board);
+            if (!file)
+                continue; // not in the backup (it failed to read then): nothing to write
+            Step step;
+            step.part = part;
+            step.board = board;
+            QString why;
+            if (!framesOf(part, QDir(folder).filePath(file->path), productType, &step.frames, &step.warnings, &why)) {
+                *error = QStringLiteral("%1 (%2): %3; nothing written").arg(WallParts::label(part, board), file->path, why);
+                return false;
+            }
+            out << step;
+        }
+    }
+    if (out.isEmpty()) {
+        *error = QStringLiteral("the backup holds none of the parts asked for; nothing written");
+        return false;
+    }
+    *steps = out;
+    *manifest = m;
+    return true;
+}
+
+QStringList WallRestore::describe(const QList<Step> &steps)
+{
+    QStringList lines;
+    for (const Step &s : steps) {
+        lines << QStringLiteral("%1: %2 frames").arg(WallParts::label(s.part, s.board)).arg(s.frames.size());
+        for (const QString &w : s.warnings)
+            lines << QStringLiteral("  left out: %1").arg(QString(w).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+    return lines;
+}
+
+WallRestore::WallRestore(CommandEngine *engine, ControllerLink *versionLink, QObject *parent)
+    : QObject(parent), m_engine(engine), m_versionLink(versionLink)
+{
+}
+
+WallRestore::~WallRestore()
+{
+    delete m_readDir;
+}
+
+void WallRestore::start(const QString &folder, const QList<Step> &steps, int boardCount)
+{
+    m_folder = folder;
+    m_steps = steps;
+    m_boardCount = boardCount;
+    m_parts.clear();
+    for (const Step &s : steps)
+        if (!m_parts.contains(s.part))
+            m_parts << s.part;
+    m_savedSelection = m_engine->context().boardSelection;
+    m_finished = connect(m_engine, &CommandEngine::listFinished, this, [this] {
+        QTimer::singleShot(0, this, &WallRestore::sendNext);
+    });
+    m_aborted = connect(m_engine, &CommandEngine::listAborted, this, [this](const QString &reason) {
+        disconnect(m_finished);
+        disconnect(m_aborted);
+        m_engine->context().boardSelection = m_savedSelection;
+        emit finished(false, QStringLiteral("writing was aborted: %1").arg(reason));
+    });
+    QTimer::singleShot(0, this, &WallRestore::sendNext);
+}
+
+void WallRestore::sendNext()
+{
+    if (m_steps.isEmpty()) {
+        disconnect(m_finished);
+        disconnect(m_aborted);
+        verify();
+        return;
+    }
+    const Step step = m_steps.takeFirst();
+    emit progress(QStringLiteral("writing %1 (%2 frames)").arg(WallParts::label(step.part, step.board)).arg(step.frames.size()));
+    m_engine->context().boardSelection = step.board;
+    m_engine->SendCommand(step.frames);
+}
+
+void WallRestore::verify()
+{
+    m_engine->context().boardSelection = m_savedSelection;
+    delete m_readDir;
+    m_readDir = new QTemporaryDir;
+    if (!m_readDir->isValid()) {
+        emit finished(false, QStringLiteral("no temporary folder for the read back"));
+        return;
+    }
+    emit progress(QStringLiteral("reading back what was written"));
+    m_reader = new WallReader(m_engine, m_versionLink, this);
+    m_reader->setProductType(m_productType);
+    connect(m_reader, &WallReader::progress, this, &WallRestore::progress);
+    connect(m_reader, &WallReader::finished, this, [this](bool allRead) {
+        m_differences = WallDiff::compare(m_folder, m_readDir->path(), m_parts, m_boardCount);
+        m_reader->deleteLater();
+        if (!allRead) {
+            emit finished(false, QStringLiteral("the read back after writing failed"));
+            return;
+        }
+        emit finished(m_differences.isEmpty(),
+                      m_differences.isEmpty() ? QString() : QStringLiteral("the read back differs from the backup"));
+    });
+    m_reader->start(m_readDir->path(), m_boardCount, m_parts);
+}

@@ -1,0 +1,424 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include "common/ProgramRun.h"
+
+#include "adjust/ColourTemperature.h"
+#include "adjust/CustomGammaParams.h"
+#include "adjust/DisplayAdjustFile.h"
+#include "adjust/GammaCurves.h"
+#include "adjust/GammaFile.h"
+#include "cardconfig/RcfgFile.h"
+#include "screen/ConnectionFile.h"
+#include "wall/WallManifest.h"
+#include "wall/WallParts.h"
+
+// krmctl wall against a krmsim chain of three boards: a backup, the wall changed, a diff that
+// names exactly what changed (as text and as JSON), a restore and a diff that finds nothing;
+// folders that do not match their manifest refused; a part lost to a fault named, the rest kept.
+class tst_WallCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void backupChangeDiffRestore();
+    void restoreRefusesUnsoundFolder_data();
+    void restoreRefusesUnsoundFolder();
+    void backupRefusesNonEmptyFolder();
+    void restoreAsksFirst();
+    void lostReplyNamesThePartAndKeepsTheRest();
+    void boardsJsonMatchesText();
+    void simulatorStartsFromBackup();
+    void readsJsonMatchTheFile_data();
+    void readsJsonMatchTheFile();
+
+private:
+    ProgramRun krmctl(const QStringList &args, const QString &tty = QString());
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    void setUpWall(const QString &tty);
+    bool startSim(QProcess &sim, QByteArray &out, const QString &tty, const QStringList &extra);
+    static void stopSim(QProcess &sim);
+    // "part board field" of each line of a text diff.
+    static QStringList textFields(const QString &out);
+    static QString copyFolder(const QString &from, const QString &to);
+
+    QString m_program;
+    QString m_simProgram;
+    QTemporaryDir m_dir;
+    QProcess m_sim;
+    QByteArray m_simOut;
+    QString m_backup; // the backup taken by backupChangeDiffRestore, before the wall changed
+};
+
+void tst_WallCli::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_program = qEnvironmentVariable("KRMCTL");
+    m_simProgram = qEnvironmentVariable("KRMSIM");
+    if (m_program.isEmpty() || m_simProgram.isEmpty())
+        QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
+    QVERIFY(m_dir.isValid());
+    // Board 2 runs other firmware: the version inventory must point it out.
+    QFile config(path("chain.ini"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[Board2]\nFpgaVersion=3.0.1\nMcuVersion=1.4.0\n");
+    config.close();
+    QVERIFY(startSim(m_sim, m_simOut, path("tty"), {"--config", path("chain.ini")}));
+}
+
+void tst_WallCli::cleanupTestCase()
+{
+    stopSim(m_sim);
+}
+
+bool tst_WallCli::startSim(QProcess &sim, QByteArray &out, const QString &tty, const QStringList &extra)
+{
+    connect(&sim, &QProcess::readyReadStandardOutput, this, [&sim, &out] { out += sim.readAllStandardOutput(); });
+    sim.start(m_simProgram, QStringList{"--pty", tty, "--boards", "3"} + extra);
+    if (!sim.waitForStarted(10000))
+        return false;
+    return QTest::qWaitFor([&out] { return out.contains("krmsim: ready on "); }, 10000);
+}
+
+void tst_WallCli::stopSim(QProcess &sim)
+{
+    if (sim.state() != QProcess::NotRunning) {
+        sim.terminate();
+        if (!sim.waitForFinished(5000))
+            sim.kill();
+    }
+}
+
+ProgramRun tst_WallCli::krmctl(const QStringList &args, const QString &tty)
+{
+    ProgramRun::Options options;
+    options.isolatedRoot = m_dir.path();
+    options.timeoutMs = 120000;
+    return ProgramRun::run(m_program, QStringList{"--port", tty.isEmpty() ? path("tty") : tty} + args, options);
+}
+
+QStringList tst_WallCli::textFields(const QString &out)
+{
+    QStringList fields;
+    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // "board 2 rcfg: Group/Key: backup X, wall Y" or "screen: Group/Key: ..."
+        const QStringList pieces = line.split(QStringLiteral(": "));
+        fields << pieces.value(0) + QLatin1Char(' ') + pieces.value(1);
+    }
+    fields.sort();
+    return fields;
+}
+
+QString tst_WallCli::copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+    return to;
+}
+
+void tst_WallCli::setUpWall(const QString &tty)
+{
+    // A wall as set up on site: an adjustment saved to hardware, then a custom gamma, on every board.
+    DisplayAdjustFile::Content adjust;
+    adjust.model.brightness = 99;
+    adjust.model.colourTempIndex = ColourTemperature::indexFromKelvin(7000);
+    adjust.model.fixedGammaMode = 1;
+    adjust.model.fixedGamma = 26;
+    QVERIFY(DisplayAdjustFile::save(adjust, path("site.ini"), nullptr));
+    ProgramRun r = krmctl({"adjust", "save", path("site.ini")}, tty);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    GammaFile::Content gamma;
+    gamma.params = CustomGammaParams{1, 8, 250, 16, 4095, 24, 2};
+    QVERIFY(GammaCurves::custom(gamma.params, &gamma.table, nullptr));
+    QVERIFY(GammaFile::save(gamma, path("site.gamdat"), nullptr));
+    r = krmctl({"gamma", "send", path("site.gamdat")}, tty);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+}
+
+void tst_WallCli::backupChangeDiffRestore()
+{
+    setUpWall(path("tty"));
+    if (QTest::currentTestFailed())
+        return;
+    ProgramRun r;
+
+    m_backup = path("backup");
+    r = krmctl({"wall", "backup", m_backup});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains("reading board 3 rcfg"), qPrintable(r.err)); // progress on stderr
+
+    WallManifest manifest;
+    QString error;
+    QVERIFY2(WallManifest::load(m_backup, &manifest, &error), qPrintable(error));
+    QCOMPARE(manifest.format, 1);
+    QCOMPARE(manifest.boardCount, 3);
+    QCOMPARE(manifest.link, QStringLiteral("serial:") + path("tty"));
+    QVERIFY(manifest.failed.isEmpty());
+    QCOMPARE(manifest.files.size(), 4 * 3 + 1);
+    QCOMPARE(manifest.verify(m_backup), QStringList());
+    for (const WallManifest::File &f : manifest.files)
+        QVERIFY2(!f.frames.isEmpty(), qPrintable(f.path));
+
+    // The wall changes: another configuration on board 2, the brightness of board 1, the layout.
+    CardConfigModel other;
+    QVERIFY(RcfgFile::load(QDir(m_backup).filePath("board2/config.rcfg"), other).ok);
+    other.basic.brightness = QStringLiteral("90.00%");
+    QVERIFY(RcfgFile::save(other, path("other.rcfg")));
+    r = krmctl({"--board", "2", "config", "send", path("other.rcfg")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    r = krmctl({"--board", "1", "adjust", "brightness", "100"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    ConnectionFile::Content layout;
+    QVERIFY(ConnectionFile::load(QDir(m_backup).filePath("screen.ini"), &layout, &error));
+    std::reverse(layout.cells.begin(), layout.cells.end());
+    layout.screen.cells[0] = layout.cells;
+    QVERIFY(ConnectionFile::save(layout.screen, layout.cells, path("reversed.ini"), &error));
+    r = krmctl({"screen", "send", path("reversed.ini"), "--output", "hdmi"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+    r = krmctl({"wall", "diff", m_backup});
+    QCOMPARE(r.exitCode, 1);
+    const QStringList expected{"board 1 adjust Brightness/Brightness", "board 2 rcfg Performance/labelBrightness",
+                               "screen StdScreen/CoordXList"};
+    QVERIFY2(textFields(r.out) == expected, qPrintable(r.out));
+    QVERIFY2(r.out.contains("screen: StdScreen/CoordXList: backup 0,128,256, wall 256,128,0"), qPrintable(r.out));
+
+    // The JSON document carries the same differences and values.
+    const ProgramRun json = krmctl({"--json", "wall", "diff", m_backup});
+    QCOMPARE(json.exitCode, 1);
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.out.toUtf8(), &parseError);
+    QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(json.out));
+    QStringList jsonFields;
+    for (const QJsonValue &v : doc.object().value("differences").toArray()) {
+        const QJsonObject d = v.toObject();
+        const int board = d.value("board").toInt();
+        const QString part = d.value("part").toString();
+        jsonFields << WallParts::label(part, board) + QLatin1Char(' ') + d.value("field").toString();
+        const QString line = QStringLiteral("%1: %2: backup %3, wall %4")
+                                 .arg(WallParts::label(part, board), d.value("field").toString(),
+                                      d.value("backup").toString(), d.value("wall").toString());
+        QVERIFY2(r.out.contains(line), qPrintable(line));
+    }
+    jsonFields.sort();
+    QCOMPARE(jsonFields, expected);
+    QCOMPARE(doc.object().value("unread").toArray().size(), 0);
+
+    r = krmctl({"--yes", "wall", "restore", m_backup});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains("will write to 3 of 3 boards"), qPrintable(r.err));
+    r = krmctl({"wall", "diff", m_backup});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QCOMPARE(r.out, QString());
+}
+
+void tst_WallCli::restoreRefusesUnsoundFolder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content"); // empty: the file is removed
+    QTest::addColumn<QString>("message");
+    QTest::newRow("changed file") << "board2/adjust.ini" << QByteArray("[Adjust]\nBrightness=7\n")
+                                  << "board2/adjust.ini has changed since the backup";
+    QTest::newRow("missing file") << "screen.ini" << QByteArray() << "screen.ini is missing";
+    QTest::newRow("unknown format") << "manifest.json" << QByteArray("{\"format\": 2, \"boardCount\": 3, \"files\": []}")
+                                    << "format 2; this program reads format 1 only";
+    QTest::newRow("not a manifest") << "manifest.json" << QByteArray("[1, 2") << "not a JSON object";
+}
+
+void tst_WallCli::restoreRefusesUnsoundFolder()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    if (m_backup.isEmpty())
+        QSKIP("needs the backup of backupChangeDiffRestore");
+    const QString folder = copyFolder(m_backup, path(QStringLiteral("tampered-%1").arg(QTest::currentDataTag()).replace(' ', '-')));
+    const QString target = QDir(folder).filePath(file);
+    QFile f(target);
+    if (content.isEmpty()) {
+        QVERIFY(f.remove());
+    } else {
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+    }
+    const ProgramRun r = krmctl({"--yes", "wall", "restore", folder});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY2(!r.err.contains("writing"), qPrintable(r.err)); // refused before anything was sent
+}
+
+// Without --yes the question waits for an answer on stdin; anything but yes writes nothing.
+void tst_WallCli::restoreAsksFirst()
+{
+    if (m_backup.isEmpty())
+        QSKIP("needs the backup of backupChangeDiffRestore");
+    ProgramRun::Options options;
+    options.isolatedRoot = m_dir.path();
+    options.input = "n\n";
+    const ProgramRun r = ProgramRun::run(m_program, {"--port", path("tty"), "wall", "restore", m_backup}, options);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("Write this to the wall? [y/N]"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("not written"), qPrintable(r.err));
+    QVERIFY2(!r.err.contains("writing"), qPrintable(r.err));
+}
+
+void tst_WallCli::backupRefusesNonEmptyFolder()
+{
+    const QString folder = path("occupied");
+    QVERIFY(QDir().mkpath(folder));
+    QFile keep(QDir(folder).filePath("notes.txt"));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.write("mine");
+    keep.close();
+    ProgramRun r = krmctl({"wall", "backup", folder});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("--force"), qPrintable(r.err));
+    QVERIFY(!QFile::exists(QDir(folder).filePath("manifest.json")));
+    r = krmctl({"wall", "backup", folder, "--force"});
+    QVERIFY2(r.exitCode == 0 || r.exitCode == 1, qPrintable(r.err));
+    QVERIFY(QFile::exists(QDir(folder).filePath("manifest.json")));
+    QVERIFY(QFile::exists(QDir(folder).filePath("notes.txt")));
+}
+
+void tst_WallCli::lostReplyNamesThePartAndKeepsTheRest()
+{
+    // Board 1's two chip reads answer; every later one is lost, so boards 2 and 3 lose their
+    // configuration; the link is taken up again and every other part is read.
+    QProcess sim;
+    QByteArray out;
+    const QString tty = path("tty-fault");
+    QVERIFY(startSim(sim, out, tty, {"--fault", "drop:code=0300,skip=2"}));
+    setUpWall(tty);
+    if (QTest::currentTestFailed())
+        return;
+    ProgramRun r;
+
+    const QString folder = path("faulty");
+    r = krmctl({"wall", "backup", folder}, tty);
+    stopSim(sim);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("not in the backup: board 2 rcfg"), qPrintable(r.err));
+    WallManifest manifest;
+    QString error;
+    QVERIFY2(WallManifest::load(folder, &manifest, &error), qPrintable(error));
+    QStringList failed;
+    for (const WallManifest::Failure &f : manifest.failed)
+        failed << WallParts::label(f.part, f.board);
+    QVERIFY2(failed == (QStringList{"board 2 rcfg", "board 3 rcfg"}), qPrintable(r.err));
+    QVERIFY(!QFile::exists(QDir(folder).filePath("board2/config.rcfg")));
+    QCOMPARE(manifest.files.size(), 4 * 3 + 1 - 2);
+    QCOMPARE(manifest.verify(folder), QStringList());
+    QVERIFY(manifest.find(WallParts::kRcfg, 1));
+    QVERIFY(manifest.find(WallParts::kAdjust, 3));
+    QVERIFY(manifest.find(WallParts::kScreen, 0));
+}
+
+// A simulated wall started from the backup holds what the backup holds: a diff finds nothing,
+// versions and cabinet records included.
+void tst_WallCli::simulatorStartsFromBackup()
+{
+    if (m_backup.isEmpty())
+        QSKIP("needs the backup of backupChangeDiffRestore");
+    QProcess sim;
+    QByteArray out;
+    const QString tty = path("tty-from-backup");
+    QVERIFY(startSim(sim, out, tty, {"--from-backup", m_backup, "--boards", "5"}));
+    ProgramRun r = krmctl({"boards"}, tty);
+    QCOMPARE(r.out, QStringLiteral("3\n"));
+    r = krmctl({"wall", "diff", m_backup}, tty);
+    stopSim(sim);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QCOMPARE(r.out, QString());
+
+    // A folder that does not match its manifest is refused at start.
+    const QString tampered = copyFolder(m_backup, path("sim-tampered"));
+    QFile::remove(QDir(tampered).filePath("board1/config.rcfg"));
+    QProcess refused;
+    refused.start(m_simProgram, {"--pty", path("tty-refused"), "--from-backup", tampered});
+    QVERIFY(refused.waitForFinished(10000));
+    QCOMPARE(refused.exitCode(), 2);
+    QVERIFY2(refused.readAllStandardError().contains("board1/config.rcfg is missing"), "names the missing file");
+}
+
+void tst_WallCli::boardsJsonMatchesText()
+{
+    const ProgramRun text = krmctl({"boards", "--info"});
+    QVERIFY2(text.exitCode == 0, qPrintable(text.err));
+    const ProgramRun json = krmctl({"--json", "boards", "--info"});
+    QVERIFY2(json.exitCode == 0, qPrintable(json.err));
+    QJsonParseError parseError;
+    const QJsonObject doc = QJsonDocument::fromJson(json.out.toUtf8(), &parseError).object();
+    QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(json.out));
+
+    const QStringList lines = text.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(doc.value("count").toInt(), lines.value(0).toInt());
+    QCOMPARE(doc.value("count").toInt(), 3);
+    QStringList entries;
+    for (const QJsonValue &v : doc.value("entries").toArray())
+        entries << v.toString();
+    QCOMPARE(entries, lines.mid(1, 4));
+    const QJsonArray boards = doc.value("boards").toArray();
+    QCOMPARE(boards.size(), 3);
+    QStringList differ;
+    for (const QJsonValue &v : boards) {
+        const QJsonObject b = v.toObject();
+        const QString header = QStringLiteral("板卡%1,FPGA版本:%2,MCU版本:%3")
+                                   .arg(b.value("board").toInt())
+                                   .arg(b.value("fpgaVersion").toString(), b.value("mcuVersion").toString());
+        QVERIFY2(lines.contains(header), qPrintable(header));
+        QVERIFY(lines.contains(QStringLiteral("箱体ID：%1").arg(b.value("cabinet").toObject().value("cabinetId").toString())));
+        if (b.value("versionsDiffer").toBool())
+            differ << QString::number(b.value("board").toInt());
+    }
+    QCOMPARE(differ, QStringList{"2"});
+}
+
+void tst_WallCli::readsJsonMatchTheFile_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("config read") << QStringList{"--board", "1", "config", "read"} << "json.rcfg";
+    QTest::newRow("screen read") << QStringList{"screen", "read"} << "json-screen.ini";
+    QTest::newRow("adjust read") << QStringList{"--board", "1", "adjust", "read"} << "json-adjust.ini";
+    QTest::newRow("gamma read") << QStringList{"--board", "1", "gamma", "read"} << "json.gamdat";
+}
+
+// Text prints the file it saved; --json prints that file's name and every value it holds.
+void tst_WallCli::readsJsonMatchTheFile()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, file);
+    const QString textFile = path("text-" + file);
+    ProgramRun r = krmctl(args + QStringList{"--out", textFile});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.out, textFile + QLatin1Char('\n'));
+    r = krmctl(QStringList{"--json"} + args + QStringList{"--out", path(file)});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QJsonParseError parseError;
+    const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8(), &parseError).object();
+    QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(r.out));
+    QCOMPARE(doc.value("file").toString(), path(file));
+    const QJsonObject values = doc.value("values").toObject();
+    QSettings ini(textFile, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    QVERIFY(!ini.allKeys().isEmpty());
+    QCOMPARE(QStringList(values.keys()), [&ini] { QStringList k = ini.allKeys(); k.sort(); return k; }());
+    for (const QString &key : ini.allKeys()) {
+        const QVariant v = ini.value(key);
+        const QString expected = v.type() == QVariant::StringList ? v.toStringList().join(',') : v.toString();
+        QCOMPARE(values.value(key).toString(), expected);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_WallCli)
+#include "tst_WallCli.moc"
