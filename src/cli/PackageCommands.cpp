@@ -4,6 +4,7 @@
 #include "CliContext.h"
 #include "CommandRegistry.h"
 #include "ListSend.h"
+#include "PackageSend.h"
 #include "cardconfig/PackageSender.h"
 
 namespace {
@@ -44,18 +45,7 @@ int runSend(CliContext &ctx, const QStringList &args)
 {
     if (args.size() != 1)
         return ctx.usageError(QStringLiteral("send takes one package file"));
-    QList<PackageSender::Part> parts;
-    QString error;
-    if (!PackageSender::build(args.first(), packageOptions(ctx), &parts, &error))
-        return ctx.fail(error);
-    for (const PackageSender::Part &p : parts) {
-        ctx.err() << ParameterPackage::key(p.component) << ": " << p.frames.size() << " frames, "
-                  << p.progressText << '\n';
-        for (const QString &w : p.warnings)
-            ctx.err() << "  " << QString(w).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
-    }
-    ctx.err().flush();
-    return ListSend::send(ctx, PackageSender::frames(parts));
+    return sendParameterPackage(ctx, args.first(), [] { return true; });
 }
 
 int runMake(CliContext &ctx, const QStringList &args)
@@ -133,3 +123,21 @@ const CommandRegistrar kPackage({
 });
 
 } // namespace
+
+int sendParameterPackage(CliContext &ctx, const QString &path, const std::function<bool()> &confirm)
+{
+    QList<PackageSender::Part> parts;
+    QString error;
+    if (!PackageSender::build(path, packageOptions(ctx), &parts, &error))
+        return ctx.fail(error);
+    for (const PackageSender::Part &p : parts) {
+        ctx.err() << ParameterPackage::key(p.component) << ": " << p.frames.size() << " frames, "
+                  << p.progressText << '\n';
+        for (const QString &w : p.warnings)
+            ctx.err() << "  " << QString(w).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+    }
+    ctx.err().flush();
+    if (!ctx.options().dryRun && !confirm())
+        return ctx.fail(QStringLiteral("not written"));
+    return ListSend::send(ctx, PackageSender::frames(parts));
+}

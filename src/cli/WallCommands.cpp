@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +12,8 @@
 #include "CommandWords.h"
 #include "LinkSession.h"
 #include "ListSend.h"
+#include "PackageSend.h"
+#include "cardconfig/ParameterPackage.h"
 #include "wall/WallDiff.h"
 #include "wall/WallParts.h"
 #include "wall/WallReader.h"
@@ -76,8 +79,10 @@ WallReader *newReader(CliContext &ctx, LinkSession *session)
 QStringList partsOf(const WallManifest &m)
 {
     QStringList parts;
+    // A board's package only names the files of the other parts: comparing it would say twice
+    // what they say.
     for (const WallManifest::File &f : m.files)
-        if (!parts.contains(f.part))
+        if (f.part != WallParts::kPackage && !parts.contains(f.part))
             parts << f.part;
     return parts;
 }
@@ -165,6 +170,17 @@ int runRestore(CliContext &ctx, const QStringList &args)
         return ctx.usageError(error);
     if (w.plain.size() != 1)
         return ctx.usageError(QStringLiteral("restore needs one DIR"));
+    // A parameter package made elsewhere is written as the data package page sends it; it has
+    // no manifest to verify or compare against.
+    if (QFileInfo(w.plain.first()).isFile() && ParameterPackage::isPackage(w.plain.first())) {
+        if (w.has(QStringLiteral("only")))
+            return ctx.usageError(QStringLiteral("--only takes a backup folder, not a package"));
+        say(ctx, QStringLiteral("will write the package %1 to %2:")
+                     .arg(QDir::toNativeSeparators(w.plain.first()),
+                          ctx.options().boardSelection() > 0 ? QStringLiteral("board %1").arg(ctx.options().board)
+                                                             : QStringLiteral("all boards")));
+        return sendParameterPackage(ctx, w.plain.first(), [&ctx] { return askToWrite(ctx); });
+    }
     QStringList parts;
     if (!parseOnly(w, &parts, &error))
         return ctx.usageError(error);
@@ -290,20 +306,25 @@ int runWall(CliContext &ctx)
 
 const CommandRegistrar kWall({
     QStringLiteral("wall"),
-    QStringLiteral("backup DIR [--force] | restore DIR [--only rcfg,screen,adjust,gamma] | diff DIR"),
+    QStringLiteral("backup DIR [--force] | restore DIR [--only rcfg,screen,adjust,gamma] | restore PACKAGE.ini | diff DIR"),
     QStringLiteral("Back up the whole wall into a folder, restore it, or compare the wall with it"),
     QStringLiteral(
         "backup DIR [--force]\n"
         "    counts the boards and reads, per board, the version record, the receiving-card\n"
         "    configuration (.rcfg), the display adjustment (.ini) and the gamma table (.gamdat),\n"
         "    then the screen connection of the whole wall, into DIR with a manifest.json\n"
-        "    (docs/WALL-BACKUP.md). DIR must be empty unless --force. A part that cannot be\n"
+        "    (docs/WALL-BACKUP.md), and per board a parameter package (boardN/package.ini)\n"
+        "    naming that board's files. DIR must be empty unless --force. A part that cannot be\n"
         "    read is named in the manifest and on stderr; the rest is kept; exit 1 then.\n"
         "restore DIR [--only rcfg,screen,adjust,gamma]\n"
         "    refuses a folder whose files do not match its manifest, shows what it will write\n"
         "    and asks (--yes answers yes), writes with the pages' builders (the configuration\n"
         "    solidified, the adjustment saved to hardware), reads the written parts back and\n"
         "    compares; exit 0 only when the read back matches.\n"
+        "restore PACKAGE.ini\n"
+        "    a parameter package made elsewhere (a backup's boardN/package.ini included): its\n"
+        "    components are listed, then, after asking, sent to the --board as the data package\n"
+        "    page sends them.\n"
         "diff DIR\n"
         "    reads the wall and prints, per part, each field that differs from the backup\n"
         "    (\"board 2 rcfg: Group/Key: backup X, wall Y\"); nothing when they match.\n"

@@ -12,6 +12,7 @@
 #include "adjust/GammaFile.h"
 #include "cardconfig/RcfgFile.h"
 #include "screen/ConnectionFile.h"
+#include "cardconfig/ParameterPackage.h"
 #include "wall/WallManifest.h"
 #include "wall/WallParts.h"
 
@@ -163,10 +164,15 @@ void tst_WallCli::backupChangeDiffRestore()
     QCOMPARE(manifest.boardCount, 3);
     QCOMPARE(manifest.link, QStringLiteral("serial:") + path("tty"));
     QVERIFY(manifest.failed.isEmpty());
-    QCOMPARE(manifest.files.size(), 4 * 3 + 1);
+    QCOMPARE(manifest.files.size(), 5 * 3 + 1);
     QCOMPARE(manifest.verify(m_backup), QStringList());
     for (const WallManifest::File &f : manifest.files)
-        QVERIFY2(!f.frames.isEmpty(), qPrintable(f.path));
+        QVERIFY2(f.part == WallParts::kPackage || !f.frames.isEmpty(), qPrintable(f.path));
+    // Each board's files also make a parameter package, as the data package page sends them.
+    ParameterPackage::Files package;
+    QVERIFY2(ParameterPackage::read(QDir(m_backup).filePath("board2/package.ini"), &package, &error), qPrintable(error));
+    QCOMPARE(package.value(ParameterPackage::Component::BoardCardCfg), QStringLiteral("config.rcfg"));
+    QCOMPARE(package.value(ParameterPackage::Component::DisplayAdjust), QStringLiteral("adjust.ini"));
 
     // The wall changes: another configuration on board 2, the brightness of board 1, the layout.
     CardConfigModel other;
@@ -212,6 +218,13 @@ void tst_WallCli::backupChangeDiffRestore()
     jsonFields.sort();
     QCOMPARE(jsonFields, expected);
     QCOMPARE(doc.object().value("unread").toArray().size(), 0);
+
+    // Board 2's package alone puts board 2 back.
+    r = krmctl({"--yes", "--board", "2", "wall", "restore", QDir(m_backup).filePath("board2/package.ini")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains("to board 2") && r.err.contains("BoardCardCfg: "), qPrintable(r.err));
+    r = krmctl({"wall", "diff", m_backup});
+    QVERIFY2(textFields(r.out) == QStringList(expected.mid(0, 1) + expected.mid(2)), qPrintable(r.out + r.err));
 
     r = krmctl({"--yes", "wall", "restore", m_backup});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -316,7 +329,7 @@ void tst_WallCli::lostReplyNamesThePartAndKeepsTheRest()
         failed << WallParts::label(f.part, f.board);
     QVERIFY2(failed == (QStringList{"board 2 rcfg", "board 3 rcfg"}), qPrintable(r.err));
     QVERIFY(!QFile::exists(QDir(folder).filePath("board2/config.rcfg")));
-    QCOMPARE(manifest.files.size(), 4 * 3 + 1 - 2);
+    QCOMPARE(manifest.files.size(), 4 * 3 + 1 - 2 + 3); // every board still gets a package of what was read
     QCOMPARE(manifest.verify(folder), QStringList());
     QVERIFY(manifest.find(WallParts::kRcfg, 1));
     QVERIFY(manifest.find(WallParts::kAdjust, 3));

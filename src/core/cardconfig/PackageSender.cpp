@@ -100,7 +100,7 @@ bool PackageSender::buildPart(Component component, const QString &path, const Op
         ok = DisplayAdjustFile::load(path, &c, &why);
         if (ok) {
             // The table first, so the save triggers at the end of the list store it too.
-            if (c.hasCustomTable)
+            if (c.hasCustomTable && options.adjustTable)
                 p.frames = GammaFrames::tableFrames(GammaFrames::kTableCode, c.customTable);
             const QStringList save = DisplayAdjustFrames::saveToHardwareList(c.model, &why);
             ok = !save.isEmpty();
@@ -134,6 +134,8 @@ bool PackageSender::build(const QString &packagePath, const Options &options, QL
     if (!ParameterPackage::read(packagePath, &files, error))
         return false;
     QList<Part> built;
+    Options o = options;
+    o.adjustTable = o.adjustTable && !files.contains(Component::CustomGamma);
     for (Component c : ParameterPackage::sendOrder()) {
         if (!files.contains(c))
             continue;
@@ -144,7 +146,7 @@ bool PackageSender::build(const QString &packagePath, const Options &options, QL
         }
         Part part;
         QString why;
-        if (!buildPart(c, path, options, &part, &why)) {
+        if (!buildPart(c, path, o, &part, &why)) {
             *error = componentText(ParameterPackage::key(c), why);
             return false;
         }

@@ -25,6 +25,9 @@ public:
         int sectionSize = UpgradeModel::kDefaultSectionSize;
         quint8 upgradeCounter = 0;
         int systemType = 0;
+        // Whether a display adjustment sends the gamma table it keeps; not when the package has
+        // a custom gamma component, whose table and parameters belong together.
+        bool adjustTable = true;
     };
 
     struct Part

@@ -141,7 +141,7 @@ bool WallManifest::parse(const QByteArray &json, WallManifest *out, QString *err
             *error = QStringLiteral("%1 has no path inside the folder").arg(where);
             return false;
         }
-        if (!WallParts::all().contains(f.part)) {
+        if (!WallParts::known().contains(f.part)) {
             *error = QStringLiteral("%1 (%2) names an unknown part '%3'").arg(where, f.path, f.part);
             return false;
         }

@@ -11,11 +11,16 @@ inline const QString kRcfg = QStringLiteral("rcfg");
 inline const QString kScreen = QStringLiteral("screen");
 inline const QString kAdjust = QStringLiteral("adjust");
 inline const QString kGamma = QStringLiteral("gamma");
+// Not read from the wall: a parameter package per board naming that board's files, so the
+// factory tab and the data package page send a backup as any package.
+inline const QString kPackage = QStringLiteral("package");
 
 // Every part, in reading order.
 inline QStringList all() { return {kVersions, kRcfg, kAdjust, kGamma, kScreen}; }
 // The parts a restore writes, in writing order.
 inline QStringList writable() { return {kRcfg, kScreen, kGamma, kAdjust}; }
+// Every part a manifest may list.
+inline QStringList known() { return all() + QStringList{kPackage}; }
 inline bool perBoard(const QString &part) { return part != kScreen; }
 
 // The folder-relative path of a part's file; board is ignored for the screen.
@@ -30,6 +35,8 @@ inline QString path(const QString &part, int board)
         return dir + QStringLiteral("config.rcfg");
     if (part == kAdjust)
         return dir + QStringLiteral("adjust.ini");
+    if (part == kPackage)
+        return dir + QStringLiteral("package.ini");
     return dir + QStringLiteral("gamma.gamdat");
 }
 

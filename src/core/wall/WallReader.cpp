@@ -13,6 +13,7 @@
 #include "WallParts.h"
 #include "adjust/DisplayAdjustReader.h"
 #include "cardconfig/CardConfigReader.h"
+#include "cardconfig/ParameterPackage.h"
 #include "cardconfig/RcfgFile.h"
 #include "detect/VersionReader.h"
 #include "engine/CommandEngine.h"
@@ -62,6 +63,7 @@ void WallReader::next()
 {
     if (m_steps.isEmpty()) {
         m_engine->context().boardSelection = m_savedSelection;
+        writePackages();
         emit finished(m_manifest.failed.isEmpty());
         return;
     }
@@ -155,6 +157,40 @@ void WallReader::readVersions(const Step &step)
         QString request = VersionRecord::requestFrame(step.board);
         stepDone(QString(), {request});
     });
+}
+
+void WallReader::writePackages()
+{
+    using Component = ParameterPackage::Component;
+    const QList<QPair<QString, Component>> components{{WallParts::kRcfg, Component::BoardCardCfg},
+                                                      {WallParts::kGamma, Component::CustomGamma},
+                                                      {WallParts::kAdjust, Component::DisplayAdjust}};
+    for (int board = 1; board <= m_manifest.boardCount; ++board) {
+        const QString rel = WallParts::path(WallParts::kPackage, board);
+        const QString path = QDir(m_folder).filePath(rel);
+        ParameterPackage::Files files;
+        for (const auto &c : components)
+            for (const WallManifest::File &f : qAsConst(m_manifest.files))
+                if (f.part == c.first && f.board == board)
+                    files.insert(c.second, QFileInfo(f.path).fileName());
+        // A board of which nothing was read has no package; one from an earlier run must go.
+        QString error;
+        if (files.isEmpty()) {
+            QFile::remove(path);
+            continue;
+        }
+        if (!ParameterPackage::save(files, path, &error)) {
+            m_manifest.failed << WallManifest::Failure{WallParts::kPackage, board, error};
+            emit progress(QStringLiteral("%1 not written: %2").arg(WallParts::label(WallParts::kPackage, board), error));
+            continue;
+        }
+        WallManifest::File f;
+        f.path = rel;
+        f.part = WallParts::kPackage;
+        f.board = board;
+        f.sha256 = WallManifest::sha256OfFile(path);
+        m_manifest.files << f;
+    }
 }
 
 bool WallReader::write(const QString &rel, const QByteArray &bytes, QString *error)

@@ -44,6 +44,7 @@ private:
         int board = 0;
     };
     void next();
+    void writePackages();
     void stepDone(const QString &error, const QStringList &frames = {});
     void readVersions(const Step &step);
     bool write(const QString &rel, const QByteArray &bytes, QString *error);
