@@ -143,7 +143,7 @@ void tst_WallWindow::backupThenRestore()
     QVERIFY(backup);
     backup->click();
     QTRY_VERIFY_WITH_TIMEOUT(!m_texts.isEmpty(), 60000);
-    QCOMPARE(m_texts, QStringList{QStringLiteral("已保存13个文件到 %1。").arg(folder)});
+    QCOMPARE(m_texts, QStringList{QStringLiteral("已保存16个文件到 %1。").arg(folder)}); // 4 parts and a package per board, and the screen
     WallManifest manifest;
     QString error;
     QVERIFY2(WallManifest::load(folder, &manifest, &error), qPrintable(error));
