@@ -212,6 +212,8 @@ void DriverIcDialog::build()
         hexColumn->addStretch(1);
         top->addWidget(hexBox);
         m_advancedOnly << hexBox;
+    } else {
+        delete hex; // a chip without hex fields: the grid was never placed
     }
 
     m_buttons = new QHBoxLayout;
