@@ -4,12 +4,17 @@
 #include "SignalWatcher.h"
 #include "SimOptions.h"
 #include "SimSession.h"
+#include "settings/EnglishFor.h"
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("krmsim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_TEXT));
+    // A backup folder it refuses is named in English, as krmctl names it.
+    Q_INIT_RESOURCE(krm_translations);
+    EnglishFor english(EnglishFor::wallContexts());
+    english.install();
 
     SimOptions options;
     int exitCode = 0;

@@ -5391,6 +5391,116 @@ Start the upgrade?</translation>
     </message>
 </context>
 <context>
+    <name>WallDiff</name>
+    <message>
+        <source>%1：备份中没有</source>
+        <translation>%1: not in the backup</translation>
+    </message>
+    <message>
+        <source>未能从屏体读取</source>
+        <translation>not read from the wall</translation>
+    </message>
+    <message>
+        <source>%1：%2：备份 %3，屏体 %4</source>
+        <translation>%1: %2: backup %3, wall %4</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1不存在</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>不能读取%1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>%1不是JSON对象</source>
+        <translation>%1 is not a JSON object</translation>
+    </message>
+    <message>
+        <source>%1不是可读的INI文件</source>
+        <translation>%1 is not a readable INI file</translation>
+    </message>
+</context>
+<context>
+    <name>WallManifest</name>
+    <message>
+        <source>清单不是JSON对象（%1）</source>
+        <translation>the manifest is not a JSON object (%1)</translation>
+    </message>
+    <message>
+        <source>清单没有整数的"format"</source>
+        <translation>the manifest has no whole-number "format"</translation>
+    </message>
+    <message>
+        <source>清单的格式为%1，本程序只能读取格式%2</source>
+        <translation>the manifest has format %1; this program reads format %2 only</translation>
+    </message>
+    <message>
+        <source>清单的"boardCount"不是1..254之间的数</source>
+        <translation>the manifest's "boardCount" is not a number 1..254</translation>
+    </message>
+    <message>
+        <source>清单没有"files"列表</source>
+        <translation>the manifest has no "files" list</translation>
+    </message>
+    <message>
+        <source>清单的第%1个文件</source>
+        <translation>file %1 of the manifest</translation>
+    </message>
+    <message>
+        <source>%1没有文件夹内的路径</source>
+        <translation>%1 has no path inside the folder</translation>
+    </message>
+    <message>
+        <source>%1（%2）的部分'%3'未知</source>
+        <translation>%1 (%2) names an unknown part '%3'</translation>
+    </message>
+    <message>
+        <source>%1（%2）的板卡不在1..%3之间</source>
+        <translation>%1 (%2) has a board outside 1..%3</translation>
+    </message>
+    <message>
+        <source>%1（%2）不在%3应在的位置（%4）</source>
+        <translation>%1 (%2) is not where %3 belongs (%4)</translation>
+    </message>
+    <message>
+        <source>%1（%2）列出了两次</source>
+        <translation>%1 (%2) is listed twice</translation>
+    </message>
+    <message>
+        <source>%1（%2）没有64位小写十六进制的SHA-256</source>
+        <translation>%1 (%2) has no SHA-256 of 64 lower-case hex digits</translation>
+    </message>
+    <message>
+        <source>%1中没有可读的%2，不是整屏备份文件夹</source>
+        <translation>%1 has no readable %2; not a wall backup folder</translation>
+    </message>
+    <message>
+        <source>%1太大，不是清单</source>
+        <translation>%1 is too large to be a manifest</translation>
+    </message>
+    <message>
+        <source>不能写入%1：%2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1缺失</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1在备份后已被修改（SHA-256 %2，清单 %3）</source>
+        <translation>%1 has changed since the backup (SHA-256 %2, manifest %3)</translation>
+    </message>
+    <message>
+        <source>不可读</source>
+        <translation>unreadable</translation>
+    </message>
+</context>
+<context>
     <name>WallPainter</name>
     <message>
         <source>无法按“%1”的扩展名保存图片：请用 .png 或 .svg。</source>
@@ -5406,6 +5516,13 @@ Start the upgrade?</translation>
     </message>
 </context>
 <context>
+    <name>WallParts</name>
+    <message>
+        <source>板卡%1 %2</source>
+        <translation>board %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>WallPicture</name>
     <message>
         <source>屏体连接图：总大小 %1 × %2 像素，起点 (%3, %4)，接收卡 %5 张</source>
@@ -5418,6 +5535,94 @@ Start the upgrade?</translation>
     <message>
         <source>起点：%1, %2</source>
         <translation>Start: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>WallReader</name>
+    <message>
+        <source>正在读取%1</source>
+        <translation>reading %1</translation>
+    </message>
+    <message>
+        <source>未能保存</source>
+        <translation>not saved</translation>
+    </message>
+    <message>
+        <source>%1：使用固定Gamma，无表可存</source>
+        <translation>%1: a fixed gamma is in use; no table to keep</translation>
+    </message>
+    <message>
+        <source>版本记录只能通过串口读取</source>
+        <translation>the version record is read over the serial link only</translation>
+    </message>
+    <message>
+        <source>没有版本记录</source>
+        <translation>no version record</translation>
+    </message>
+    <message>
+        <source>%1未能写入：%2</source>
+        <translation>%1 not written: %2</translation>
+    </message>
+    <message>
+        <source>不能写入%1：%2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1未能读取：%2</source>
+        <translation>%1 not read: %2</translation>
+    </message>
+    <message>
+        <source>系统没有再次应答，其余部分将无法读取</source>
+        <translation>the system did not answer again; the remaining parts will fail</translation>
+    </message>
+</context>
+<context>
+    <name>WallRestore</name>
+    <message>
+        <source>文件夹与其清单不符，未写入任何内容：
+  </source>
+        <translation>the folder does not match its manifest; nothing written:
+  </translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3；未写入任何内容</source>
+        <translation>%1 (%2): %3; nothing written</translation>
+    </message>
+    <message>
+        <source>备份中没有所要求的部分，未写入任何内容</source>
+        <translation>the backup holds none of the parts asked for; nothing written</translation>
+    </message>
+    <message>
+        <source>%1：%2条指令</source>
+        <translation>%1: %2 frames</translation>
+    </message>
+    <message>
+        <source>  未包含：%1</source>
+        <translation>  left out: %1</translation>
+    </message>
+    <message>
+        <source>写入已中止：%1</source>
+        <translation>writing was aborted: %1</translation>
+    </message>
+    <message>
+        <source>正在写入%1（%2条指令）</source>
+        <translation>writing %1 (%2 frames)</translation>
+    </message>
+    <message>
+        <source>无法创建读回用的临时文件夹</source>
+        <translation>no temporary folder for the read back</translation>
+    </message>
+    <message>
+        <source>正在读回已写入的内容</source>
+        <translation>reading back what was written</translation>
+    </message>
+    <message>
+        <source>写入后的读回失败</source>
+        <translation>the read back after writing failed</translation>
+    </message>
+    <message>
+        <source>读回与备份不一致</source>
+        <translation>the read back differs from the backup</translation>
     </message>
 </context>
 <context>

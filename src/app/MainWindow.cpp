@@ -286,6 +286,9 @@ void MainWindow::buildActions()
         connect(action, &QAction::triggered, this, a.slot);
         addAction(action);
     }
+    // No menu entry leads to the debug information dialog (Help's entry enters factory mode), so
+    // the action gets a key of its own; it still asks for the password.
+    findChild<QAction *>(QStringLiteral("action_DebugMode"))->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
 }
 
 MainWindow::Page MainWindow::currentPage() const

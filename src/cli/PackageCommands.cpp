@@ -124,19 +124,28 @@ const CommandRegistrar kPackage({
 
 } // namespace
 
-int sendParameterPackage(CliContext &ctx, const QString &path, const std::function<bool()> &confirm)
+bool listParameterPackage(CliContext &ctx, const QString &path, QList<PackageSender::Part> *parts)
 {
-    QList<PackageSender::Part> parts;
     QString error;
-    if (!PackageSender::build(path, packageOptions(ctx), &parts, &error))
-        return ctx.fail(error);
-    for (const PackageSender::Part &p : parts) {
+    if (!PackageSender::build(path, packageOptions(ctx), parts, &error)) {
+        ctx.fail(error);
+        return false;
+    }
+    for (const PackageSender::Part &p : qAsConst(*parts)) {
         ctx.err() << ParameterPackage::key(p.component) << ": " << p.frames.size() << " frames, "
                   << p.progressText << '\n';
         for (const QString &w : p.warnings)
             ctx.err() << "  " << QString(w).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
     }
     ctx.err().flush();
+    return true;
+}
+
+int sendParameterPackage(CliContext &ctx, const QString &path, const std::function<bool()> &confirm)
+{
+    QList<PackageSender::Part> parts;
+    if (!listParameterPackage(ctx, path, &parts))
+        return kExitFailed;
     if (!ctx.options().dryRun && !confirm())
         return ctx.fail(QStringLiteral("not written"));
     return ListSend::send(ctx, PackageSender::frames(parts));

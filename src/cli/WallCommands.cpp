@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <memory>
 
 #include "CliContext.h"
 #include "CommandRegistry.h"
@@ -14,6 +15,8 @@
 #include "ListSend.h"
 #include "PackageSend.h"
 #include "cardconfig/ParameterPackage.h"
+#include "engine/CommandEngine.h"
+#include "wall/PackageCheck.h"
 #include "wall/WallDiff.h"
 #include "wall/WallParts.h"
 #include "wall/WallReader.h"
@@ -162,6 +165,91 @@ void printDifferences(const QList<WallDiff::Difference> &differences, QTextStrea
     stream.flush();
 }
 
+// Sends a package to the --board (or every board), then reads back what the cards can report
+// of it and compares; firmware and tables are sent but cannot be read back, and are named.
+int restorePackage(CliContext &ctx, const QString &path)
+{
+    say(ctx, QStringLiteral("will write the package %1 to %2:")
+                 .arg(QDir::toNativeSeparators(path), ctx.options().boardSelection() > 0
+                                                          ? QStringLiteral("board %1").arg(ctx.options().board)
+                                                          : QStringLiteral("all boards")));
+    QList<PackageSender::Part> parts;
+    if (!listParameterPackage(ctx, path, &parts))
+        return kExitFailed;
+    const QStringList frames = PackageSender::frames(parts);
+    if (ctx.options().dryRun)
+        return ListSend::printDryRun(ctx, frames);
+    if (!askToWrite(ctx))
+        return ctx.fail(QStringLiteral("not written"));
+    return withWall(ctx, [&ctx, path, frames](LinkSession *session, int count) {
+        const int selected = ctx.options().boardSelection();
+        if (selected > count) {
+            ctx.finish(ctx.fail(QStringLiteral("the wall has %1 boards, no board %2; nothing written").arg(count).arg(selected)));
+            return;
+        }
+        QList<int> boards;
+        for (int board = 1; board <= count; ++board)
+            if (selected == 0 || board == selected)
+                boards << board;
+        auto *dirs = new QObject(session);
+        auto *expected = new QTemporaryDir;
+        auto *read = new QTemporaryDir;
+        QObject::connect(dirs, &QObject::destroyed, [expected, read] {
+            delete expected;
+            delete read;
+        });
+        QStringList checked;
+        QStringList unverified;
+        QString error;
+        if (!expected->isValid() || !read->isValid()) {
+            ctx.finish(ctx.fail(QStringLiteral("no temporary folder for the read back; nothing written")));
+            return;
+        }
+        if (!PackageCheck::writeExpected(path, productType(ctx), boards, expected->path(), &checked, &unverified, &error)) {
+            ctx.finish(ctx.fail(error));
+            return;
+        }
+        auto finishedOnce = std::make_shared<QMetaObject::Connection>();
+        auto abortedOnce = std::make_shared<QMetaObject::Connection>();
+        *abortedOnce = QObject::connect(&session->engine(), &CommandEngine::listAborted, session,
+                                        [&ctx, finishedOnce, abortedOnce](const QString &reason) {
+                                            QObject::disconnect(*finishedOnce);
+                                            QObject::disconnect(*abortedOnce);
+                                            ctx.finish(ctx.fail(QStringLiteral("writing was aborted: %1").arg(reason)));
+                                        });
+        *finishedOnce = QObject::connect(&session->engine(), &CommandEngine::listFinished, session, [=, &ctx] {
+            QObject::disconnect(*finishedOnce);
+            QObject::disconnect(*abortedOnce);
+            if (!unverified.isEmpty())
+                say(ctx, QStringLiteral("sent, not read back: %1").arg(unverified.join(QStringLiteral(", "))));
+            if (checked.isEmpty()) {
+                say(ctx, QStringLiteral("written; nothing in the package can be read back"));
+                ctx.finish(kExitOk);
+                return;
+            }
+            say(ctx, QStringLiteral("reading back what was written"));
+            WallReader *reader = newReader(ctx, session);
+            QObject::connect(reader, &WallReader::finished, session, [=, &ctx](bool allRead) {
+                const QList<WallDiff::Difference> differences = WallDiff::compare(expected->path(), read->path(), checked, count);
+                printDifferences(differences, ctx.err());
+                dirs->deleteLater();
+                if (!allRead) {
+                    ctx.finish(ctx.fail(QStringLiteral("the read back after writing failed")));
+                    return;
+                }
+                if (!differences.isEmpty()) {
+                    ctx.finish(ctx.fail(QStringLiteral("the read back differs from the package")));
+                    return;
+                }
+                say(ctx, QStringLiteral("written; the read back matches the package"));
+                ctx.finish(kExitOk);
+            });
+            reader->start(read->path(), count, checked, boards);
+        });
+        session->engine().SendCommand(frames);
+    });
+}
+
 int runRestore(CliContext &ctx, const QStringList &args)
 {
     CommandWords w;
@@ -171,15 +259,11 @@ int runRestore(CliContext &ctx, const QStringList &args)
     if (w.plain.size() != 1)
         return ctx.usageError(QStringLiteral("restore needs one DIR"));
     // A parameter package made elsewhere is written as the data package page sends it; it has
-    // no manifest to verify or compare against.
+    // no manifest, so what it holds is itself what the read back must show.
     if (QFileInfo(w.plain.first()).isFile() && ParameterPackage::isPackage(w.plain.first())) {
         if (w.has(QStringLiteral("only")))
             return ctx.usageError(QStringLiteral("--only takes a backup folder, not a package"));
-        say(ctx, QStringLiteral("will write the package %1 to %2:")
-                     .arg(QDir::toNativeSeparators(w.plain.first()),
-                          ctx.options().boardSelection() > 0 ? QStringLiteral("board %1").arg(ctx.options().board)
-                                                             : QStringLiteral("all boards")));
-        return sendParameterPackage(ctx, w.plain.first(), [&ctx] { return askToWrite(ctx); });
+        return restorePackage(ctx, w.plain.first());
     }
     QStringList parts;
     if (!parseOnly(w, &parts, &error))
@@ -324,7 +408,9 @@ const CommandRegistrar kWall({
         "restore PACKAGE.ini\n"
         "    a parameter package made elsewhere (a backup's boardN/package.ini included): its\n"
         "    components are listed, then, after asking, sent to the --board as the data package\n"
-        "    page sends them.\n"
+        "    page sends them; the card configuration, adjustment and gamma it holds are then read\n"
+        "    back from the boards it went to and compared (firmware and tables are sent only).\n"
+        "    Exit 0 only when the read back matches.\n"
         "diff DIR\n"
         "    reads the wall and prints, per part, each field that differs from the backup\n"
         "    (\"board 2 rcfg: Group/Key: backup X, wall Y\"); nothing when they match.\n"

@@ -8,6 +8,7 @@
 #include "CommandRegistry.h"
 #include "HelpText.h"
 #include "settings/AppSettings.h"
+#include "settings/EnglishFor.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ int main(int argc, char *argv[])
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication &app = *application;
+    Q_INIT_RESOURCE(krm_translations);
+    EnglishFor english(EnglishFor::wallContexts());
+    english.install();
     // The window's names, so both read the same settings (e.g. Link/ExtraPorts) and data folder.
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvo"));
     QCoreApplication::setApplicationName(QStringLiteral("TarvoKRM"));

@@ -155,7 +155,7 @@ void tst_WallWindow::backupThenRestore()
     // The question first, naming the boards, then the summary once the read back compared.
     QTRY_VERIFY_WITH_TIMEOUT(m_texts.size() >= 2, 60000);
     QVERIFY2(m_texts.at(0).startsWith(QStringLiteral("将写入3块板卡：")), qPrintable(m_texts.at(0)));
-    QVERIFY2(m_texts.at(0).contains("board 2 rcfg"), qPrintable(m_texts.at(0)));
+    QVERIFY2(m_texts.at(0).contains(QStringLiteral("板卡2 rcfg")), qPrintable(m_texts.at(0)));
     QCOMPARE(m_texts.at(1), QStringLiteral("已写入，读回与备份一致。"));
 }
 

@@ -101,6 +101,12 @@ ProgramRun tst_WallCli::krmctl(const QStringList &args, const QString &tty)
     return ProgramRun::run(m_program, QStringList{"--port", tty.isEmpty() ? path("tty") : tty} + args, options);
 }
 
+// krmctl names the parts in English, whatever the window's language.
+static QString englishLabel(const QString &part, int board)
+{
+    return WallParts::perBoard(part) ? QStringLiteral("board %1 %2").arg(board).arg(part) : part;
+}
+
 QStringList tst_WallCli::textFields(const QString &out)
 {
     QStringList fields;
@@ -209,9 +215,9 @@ void tst_WallCli::backupChangeDiffRestore()
         const QJsonObject d = v.toObject();
         const int board = d.value("board").toInt();
         const QString part = d.value("part").toString();
-        jsonFields << WallParts::label(part, board) + QLatin1Char(' ') + d.value("field").toString();
+        jsonFields << englishLabel(part, board) + QLatin1Char(' ') + d.value("field").toString();
         const QString line = QStringLiteral("%1: %2: backup %3, wall %4")
-                                 .arg(WallParts::label(part, board), d.value("field").toString(),
+                                 .arg(englishLabel(part, board), d.value("field").toString(),
                                       d.value("backup").toString(), d.value("wall").toString());
         QVERIFY2(r.out.contains(line), qPrintable(line));
     }
@@ -223,6 +229,8 @@ void tst_WallCli::backupChangeDiffRestore()
     r = krmctl({"--yes", "--board", "2", "wall", "restore", QDir(m_backup).filePath("board2/package.ini")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QVERIFY2(r.err.contains("to board 2") && r.err.contains("BoardCardCfg: "), qPrintable(r.err));
+    QVERIFY2(r.err.contains("written; the read back matches the package"), qPrintable(r.err));
+    QVERIFY2(!r.err.contains("reading board 1") && !r.err.contains("reading board 3"), qPrintable(r.err)); // board 2 alone
     r = krmctl({"wall", "diff", m_backup});
     QVERIFY2(textFields(r.out) == QStringList(expected.mid(0, 1) + expected.mid(2)), qPrintable(r.out + r.err));
 
@@ -326,7 +334,7 @@ void tst_WallCli::lostReplyNamesThePartAndKeepsTheRest()
     QVERIFY2(WallManifest::load(folder, &manifest, &error), qPrintable(error));
     QStringList failed;
     for (const WallManifest::Failure &f : manifest.failed)
-        failed << WallParts::label(f.part, f.board);
+        failed << englishLabel(f.part, f.board);
     QVERIFY2(failed == (QStringList{"board 2 rcfg", "board 3 rcfg"}), qPrintable(r.err));
     QVERIFY(!QFile::exists(QDir(folder).filePath("board2/config.rcfg")));
     QCOMPARE(manifest.files.size(), 4 * 3 + 1 - 2 + 3); // every board still gets a package of what was read

@@ -1,5 +1,6 @@
 #include "WallDiff.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -33,29 +34,29 @@ QString Difference::text() const
 {
     const QString where = WallParts::label(part, board);
     if (field.isEmpty())
-        return backup.isEmpty() ? QStringLiteral("%1: not in the backup").arg(where)
-                                : QStringLiteral("%1: %2").arg(where, wall.isEmpty() ? QStringLiteral("not read from the wall") : wall);
-    return QStringLiteral("%1: %2: backup %3, wall %4")
-        .arg(where, field, backup.isNull() ? QStringLiteral("(none)") : shown(backup),
-             wall.isNull() ? QStringLiteral("(none)") : shown(wall));
+        return backup.isEmpty() ? QCoreApplication::translate("WallDiff", "%1：备份中没有").arg(where)
+                                : QStringLiteral("%1: %2").arg(where, wall.isEmpty() ? QCoreApplication::translate("WallDiff", "未能从屏体读取") : wall);
+    return QCoreApplication::translate("WallDiff", "%1：%2：备份 %3，屏体 %4")
+        .arg(where, field, backup.isNull() ? QCoreApplication::translate("WallDiff", "（无）") : shown(backup),
+             wall.isNull() ? QCoreApplication::translate("WallDiff", "（无）") : shown(wall));
 }
 
 bool fields(const QString &path, const QString &part, QMap<QString, QString> *out, QString *error)
 {
     if (!QFile::exists(path)) {
-        *error = QStringLiteral("%1 does not exist").arg(path);
+        *error = QCoreApplication::translate("WallDiff", "%1不存在").arg(path);
         return false;
     }
     out->clear();
     if (part == WallParts::kVersions) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("cannot read %1").arg(path);
+            *error = QCoreApplication::translate("WallDiff", "不能读取%1").arg(path);
             return false;
         }
         const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
         if (!doc.isObject()) {
-            *error = QStringLiteral("%1 is not a JSON object").arg(path);
+            *error = QCoreApplication::translate("WallDiff", "%1不是JSON对象").arg(path);
             return false;
         }
         const QVariantMap map = doc.object().toVariantMap();
@@ -78,7 +79,7 @@ bool fields(const QString &path, const QString &part, QMap<QString, QString> *ou
     QSettings ini(path, QSettings::IniFormat);
     ini.setIniCodec(QTextCodec::codecForName("UTF-8"));
     if (ini.status() != QSettings::NoError) {
-        *error = QStringLiteral("%1 is not a readable INI file").arg(path);
+        *error = QCoreApplication::translate("WallDiff", "%1不是可读的INI文件").arg(path);
         return false;
     }
     for (const QString &key : ini.allKeys())

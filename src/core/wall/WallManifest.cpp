@@ -104,29 +104,29 @@ bool WallManifest::parse(const QByteArray &json, WallManifest *out, QString *err
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        *error = QStringLiteral("the manifest is not a JSON object (%1)").arg(parseError.errorString());
+        *error = tr("清单不是JSON对象（%1）").arg(parseError.errorString());
         return false;
     }
     const QJsonObject root = doc.object();
     WallManifest m;
     if (!root.contains(QStringLiteral("format")) || !wholeNumber(root.value(QStringLiteral("format")), 0, INT_MAX, &m.format)) {
-        *error = QStringLiteral("the manifest has no whole-number \"format\"");
+        *error = tr("清单没有整数的\"format\"");
         return false;
     }
     if (m.format != kFormat) {
-        *error = QStringLiteral("the manifest has format %1; this program reads format %2 only").arg(m.format).arg(kFormat);
+        *error = tr("清单的格式为%1，本程序只能读取格式%2").arg(m.format).arg(kFormat);
         return false;
     }
     m.date = QDateTime::fromString(root.value(QStringLiteral("date")).toString(), Qt::ISODate);
     m.programVersion = root.value(QStringLiteral("programVersion")).toString();
     m.link = root.value(QStringLiteral("link")).toString();
     if (!wholeNumber(root.value(QStringLiteral("boardCount")), 1, 254, &m.boardCount)) {
-        *error = QStringLiteral("the manifest's \"boardCount\" is not a number 1..254");
+        *error = tr("清单的\"boardCount\"不是1..254之间的数");
         return false;
     }
     const QJsonValue filesValue = root.value(QStringLiteral("files"));
     if (!filesValue.isArray()) {
-        *error = QStringLiteral("the manifest has no \"files\" list");
+        *error = tr("清单没有\"files\"列表");
         return false;
     }
     const QJsonArray files = filesValue.toArray();
@@ -136,31 +136,31 @@ bool WallManifest::parse(const QByteArray &json, WallManifest *out, QString *err
         f.path = o.value(QStringLiteral("path")).toString();
         f.part = o.value(QStringLiteral("part")).toString();
         f.sha256 = o.value(QStringLiteral("sha256")).toString();
-        const QString where = QStringLiteral("file %1 of the manifest").arg(i + 1);
+        const QString where = tr("清单的第%1个文件").arg(i + 1);
         if (!files.at(i).isObject() || !safePath(f.path)) {
-            *error = QStringLiteral("%1 has no path inside the folder").arg(where);
+            *error = tr("%1没有文件夹内的路径").arg(where);
             return false;
         }
         if (!WallParts::known().contains(f.part)) {
-            *error = QStringLiteral("%1 (%2) names an unknown part '%3'").arg(where, f.path, f.part);
+            *error = tr("%1（%2）的部分'%3'未知").arg(where, f.path, f.part);
             return false;
         }
         if (!wholeNumber(o.value(QStringLiteral("board")), WallParts::perBoard(f.part) ? 1 : 0,
                          WallParts::perBoard(f.part) ? m.boardCount : 0, &f.board)) {
-            *error = QStringLiteral("%1 (%2) has a board outside 1..%3").arg(where, f.path).arg(m.boardCount);
+            *error = tr("%1（%2）的板卡不在1..%3之间").arg(where, f.path).arg(m.boardCount);
             return false;
         }
         if (f.path != WallParts::path(f.part, f.board)) {
-            *error = QStringLiteral("%1 (%2) is not where %3 belongs (%4)")
+            *error = tr("%1（%2）不在%3应在的位置（%4）")
                          .arg(where, f.path, WallParts::label(f.part, f.board), WallParts::path(f.part, f.board));
             return false;
         }
         if (m.find(f.part, f.board)) {
-            *error = QStringLiteral("%1 (%2) is listed twice").arg(where, f.path);
+            *error = tr("%1（%2）列出了两次").arg(where, f.path);
             return false;
         }
         if (!isHex64(f.sha256)) {
-            *error = QStringLiteral("%1 (%2) has no SHA-256 of 64 lower-case hex digits").arg(where, f.path);
+            *error = tr("%1（%2）没有64位小写十六进制的SHA-256").arg(where, f.path);
             return false;
         }
         for (const QJsonValue &frame : o.value(QStringLiteral("frames")).toArray())
@@ -183,12 +183,12 @@ bool WallManifest::load(const QString &folder, WallManifest *out, QString *error
 {
     QFile f(QDir(folder).filePath(fileName()));
     if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1 has no readable %2; not a wall backup folder").arg(folder, fileName());
+        *error = tr("%1中没有可读的%2，不是整屏备份文件夹").arg(folder, fileName());
         return false;
     }
     // A manifest is a few kilobytes per board; anything far larger is not one.
     if (f.size() > 16 * 1024 * 1024) {
-        *error = QStringLiteral("%1 is too large to be a manifest").arg(f.fileName());
+        *error = tr("%1太大，不是清单").arg(f.fileName());
         return false;
     }
     return parse(f.readAll(), out, error);
@@ -198,7 +198,7 @@ bool WallManifest::save(const QString &folder, QString *error) const
 {
     QSaveFile f(QDir(folder).filePath(fileName()));
     if (!f.open(QIODevice::WriteOnly) || f.write(toJson()) < 0 || !f.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(f.fileName(), f.errorString());
+        *error = tr("不能写入%1：%2").arg(f.fileName(), f.errorString());
         return false;
     }
     return true;
@@ -211,13 +211,13 @@ QStringList WallManifest::verify(const QString &folder) const
     for (const File &f : files) {
         const QString path = dir.filePath(f.path);
         if (!QFile::exists(path)) {
-            problems << QStringLiteral("%1 is missing").arg(f.path);
+            problems << tr("%1缺失").arg(f.path);
             continue;
         }
         const QString sum = sha256OfFile(path);
         if (sum != f.sha256)
-            problems << QStringLiteral("%1 has changed since the backup (SHA-256 %2, manifest %3)")
-                            .arg(f.path, sum.isEmpty() ? QStringLiteral("unreadable") : sum.left(12), f.sha256.left(12));
+            problems << tr("%1在备份后已被修改（SHA-256 %2，清单 %3）")
+                            .arg(f.path, sum.isEmpty() ? tr("不可读") : sum.left(12), f.sha256.left(12));
     }
     return problems;
 }

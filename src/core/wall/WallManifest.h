@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -11,6 +12,9 @@
 // "format"; a reader refuses a format it does not know rather than guess.
 struct WallManifest
 {
+    Q_DECLARE_TR_FUNCTIONS(WallManifest)
+
+public:
     static constexpr int kFormat = 1;
 
     struct File

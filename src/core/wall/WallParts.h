@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -43,7 +44,7 @@ inline QString path(const QString &part, int board)
 // How a part is named to the user, with its board.
 inline QString label(const QString &part, int board)
 {
-    return perBoard(part) ? QStringLiteral("board %1 %2").arg(board).arg(part) : part;
+    return perBoard(part) ? QCoreApplication::translate("WallParts", "板卡%1 %2").arg(board).arg(part) : part;
 }
 
 } // namespace WallParts

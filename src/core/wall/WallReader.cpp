@@ -37,7 +37,7 @@ WallReader::WallReader(CommandEngine *engine, ControllerLink *versionLink, QObje
 {
 }
 
-void WallReader::start(const QString &folder, int boardCount, const QStringList &parts)
+void WallReader::start(const QString &folder, int boardCount, const QStringList &parts, const QList<int> &boards)
 {
     m_folder = folder;
     m_manifest = WallManifest();
@@ -54,7 +54,8 @@ void WallReader::start(const QString &folder, int boardCount, const QStringList 
             continue;
         }
         for (int board = 1; board <= boardCount; ++board)
-            m_steps << Step{part, board};
+            if (boards.isEmpty() || boards.contains(board))
+                m_steps << Step{part, board};
     }
     QTimer::singleShot(0, this, &WallReader::next);
 }
@@ -69,7 +70,7 @@ void WallReader::next()
     }
     m_current = m_steps.takeFirst();
     const Step step = m_current;
-    emit progress(QStringLiteral("reading %1").arg(WallParts::label(step.part, step.board)));
+    emit progress(tr("正在读取%1").arg(WallParts::label(step.part, step.board)));
     // Per-board parts go to that board alone; the screen read names each card's board itself.
     m_engine->context().boardSelection = step.board;
 
@@ -86,7 +87,7 @@ void WallReader::next()
             if (ok && QDir().mkpath(QFileInfo(path).absolutePath()) && RcfgFile::save(reader->model(), path, &saveError))
                 stepDone(QString(), requestsOf(CardConfigReader::requestFrames()));
             else
-                stepDone(saveError.isEmpty() ? QStringLiteral("not saved") : saveError);
+                stepDone(saveError.isEmpty() ? tr("未能保存") : saveError);
         });
         CardConfigModel model;
         model.productType = m_productType;
@@ -104,7 +105,7 @@ void WallReader::next()
                 QString unused;
                 stepDone(QString(), requestsOf(ScreenFrames::readList(cards, &unused)));
             } else {
-                stepDone(saveError.isEmpty() ? QStringLiteral("not saved") : saveError);
+                stepDone(saveError.isEmpty() ? tr("未能保存") : saveError);
             }
         });
         reader->start(cards);
@@ -112,7 +113,7 @@ void WallReader::next()
     }
     if (step.part == WallParts::kGamma && m_fixedGamma.contains(step.board)) {
         // A fixed gamma leaves no custom table on the cards; the adjustment file holds the choice.
-        emit progress(QStringLiteral("%1: a fixed gamma is in use; no table to keep").arg(WallParts::label(step.part, step.board)));
+        emit progress(tr("%1：使用固定Gamma，无表可存").arg(WallParts::label(step.part, step.board)));
         QFile::remove(QDir(m_folder).filePath(WallParts::path(step.part, step.board)));
         QTimer::singleShot(0, this, &WallReader::next);
         return;
@@ -129,7 +130,7 @@ void WallReader::next()
         if (ok && QDir().mkpath(QFileInfo(path).absolutePath()) && reader->save(path, &saveError))
             stepDone(QString(), requestsOf(DisplayAdjustReader::frames(kind)));
         else
-            stepDone(saveError.isEmpty() ? QStringLiteral("not saved") : saveError);
+            stepDone(saveError.isEmpty() ? tr("未能保存") : saveError);
     });
     reader->start();
 }
@@ -137,7 +138,7 @@ void WallReader::next()
 void WallReader::readVersions(const Step &step)
 {
     if (!m_versionLink) {
-        stepDone(QStringLiteral("the version record is read over the serial link only"));
+        stepDone(tr("版本记录只能通过串口读取"));
         return;
     }
     if (!m_versions) {
@@ -146,7 +147,7 @@ void WallReader::readVersions(const Step &step)
     }
     m_versions->read(step.board, [this, step](bool ok, const VersionRecord &record, const QString &message) {
         if (!ok) {
-            stepDone(message.isEmpty() ? QStringLiteral("no version record") : message);
+            stepDone(message.isEmpty() ? tr("没有版本记录") : message);
             return;
         }
         QString error;
@@ -181,7 +182,7 @@ void WallReader::writePackages()
         }
         if (!ParameterPackage::save(files, path, &error)) {
             m_manifest.failed << WallManifest::Failure{WallParts::kPackage, board, error};
-            emit progress(QStringLiteral("%1 not written: %2").arg(WallParts::label(WallParts::kPackage, board), error));
+            emit progress(tr("%1未能写入：%2").arg(WallParts::label(WallParts::kPackage, board), error));
             continue;
         }
         WallManifest::File f;
@@ -199,7 +200,7 @@ bool WallReader::write(const QString &rel, const QByteArray &bytes, QString *err
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0 || !f.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, f.errorString());
+        *error = tr("不能写入%1：%2").arg(path, f.errorString());
         return false;
     }
     return true;
@@ -221,11 +222,11 @@ void WallReader::stepDone(const QString &error, const QStringList &frames)
         // What an earlier run left there must not pass for this run's read.
         QFile::remove(QDir(m_folder).filePath(rel));
         m_manifest.failed << WallManifest::Failure{step.part, step.board, error};
-        emit progress(QStringLiteral("%1 not read: %2").arg(WallParts::label(step.part, step.board), error));
+        emit progress(tr("%1未能读取：%2").arg(WallParts::label(step.part, step.board), error));
         if (m_reconnect && step.part != WallParts::kVersions) {
             m_reconnect([this](bool ok) {
                 if (!ok)
-                    emit progress(QStringLiteral("the system did not answer again; the remaining parts will fail"));
+                    emit progress(tr("系统没有再次应答，其余部分将无法读取"));
                 QTimer::singleShot(0, this, &WallReader::next);
             });
             return;

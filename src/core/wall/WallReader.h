@@ -28,8 +28,9 @@ public:
     void setReconnect(std::function<void(std::function<void(bool)>)> reconnect) { m_reconnect = std::move(reconnect); }
     void setProductType(int productType) { m_productType = productType; }
     void setVersionTimeScale(double scale) { m_versionTimeScale = scale; }
-    // Reads `parts` of boards 1..boardCount into `folder` (which must exist).
-    void start(const QString &folder, int boardCount, const QStringList &parts);
+    // Reads `parts` of boards 1..boardCount into `folder` (which must exist); of `boards` only
+    // when given (the screen part, which covers all cards, still reads every card).
+    void start(const QString &folder, int boardCount, const QStringList &parts, const QList<int> &boards = {});
     // The files read and the parts that failed; date, link and program are the caller's.
     const WallManifest &manifest() const { return m_manifest; }
 

@@ -84,7 +84,7 @@ bool WallRestore::plan(const QString &folder, const QStringList &parts, int prod
         return false;
     const QStringList problems = m.verify(folder);
     if (!problems.isEmpty()) {
-        *error = QStringLiteral("the folder does not match its manifest; nothing written:\n  ") + problems.join(QStringLiteral("\n  "));
+        *error = tr("文件夹与其清单不符，未写入任何内容：\n  ") + problems.join(QStringLiteral("\n  "));
         return false;
     }
     QList<Step> out;
@@ -102,14 +102,14 @@ bool WallRestore::plan(const QString &folder, const QStringList &parts, int prod
             step.board = board;
             QString why;
             if (!framesOf(part, QDir(folder).filePath(file->path), productType, &step.frames, &step.warnings, &why)) {
-                *error = QStringLiteral("%1 (%2): %3; nothing written").arg(WallParts::label(part, board), file->path, why);
+                *error = tr("%1（%2）：%3；未写入任何内容").arg(WallParts::label(part, board), file->path, why);
                 return false;
             }
             out << step;
         }
     }
     if (out.isEmpty()) {
-        *error = QStringLiteral("the backup holds none of the parts asked for; nothing written");
+        *error = tr("备份中没有所要求的部分，未写入任何内容");
         return false;
     }
     *steps = out;
@@ -121,9 +121,9 @@ QStringList WallRestore::describe(const QList<Step> &steps)
 {
     QStringList lines;
     for (const Step &s : steps) {
-        lines << QStringLiteral("%1: %2 frames").arg(WallParts::label(s.part, s.board)).arg(s.frames.size());
+        lines << tr("%1：%2条指令").arg(WallParts::label(s.part, s.board)).arg(s.frames.size());
         for (const QString &w : s.warnings)
-            lines << QStringLiteral("  left out: %1").arg(QString(w).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            lines << tr("  未包含：%1").arg(QString(w).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
     return lines;
 }
@@ -155,7 +155,7 @@ void WallRestore::start(const QString &folder, const QList<Step> &steps, int boa
         disconnect(m_finished);
         disconnect(m_aborted);
         m_engine->context().boardSelection = m_savedSelection;
-        emit finished(false, QStringLiteral("writing was aborted: %1").arg(reason));
+        emit finished(false, tr("写入已中止：%1").arg(reason));
     });
     QTimer::singleShot(0, this, &WallRestore::sendNext);
 }
@@ -169,7 +169,7 @@ void WallRestore::sendNext()
         return;
     }
     const Step step = m_steps.takeFirst();
-    emit progress(QStringLiteral("writing %1 (%2 frames)").arg(WallParts::label(step.part, step.board)).arg(step.frames.size()));
+    emit progress(tr("正在写入%1（%2条指令）").arg(WallParts::label(step.part, step.board)).arg(step.frames.size()));
     m_engine->context().boardSelection = step.board;
     m_engine->SendCommand(step.frames);
 }
@@ -180,10 +180,10 @@ void WallRestore::verify()
     delete m_readDir;
     m_readDir = new QTemporaryDir;
     if (!m_readDir->isValid()) {
-        emit finished(false, QStringLiteral("no temporary folder for the read back"));
+        emit finished(false, tr("无法创建读回用的临时文件夹"));
         return;
     }
-    emit progress(QStringLiteral("reading back what was written"));
+    emit progress(tr("正在读回已写入的内容"));
     m_reader = new WallReader(m_engine, m_versionLink, this);
     m_reader->setProductType(m_productType);
     connect(m_reader, &WallReader::progress, this, &WallRestore::progress);
@@ -191,11 +191,11 @@ void WallRestore::verify()
         m_differences = WallDiff::compare(m_folder, m_readDir->path(), m_parts, m_boardCount);
         m_reader->deleteLater();
         if (!allRead) {
-            emit finished(false, QStringLiteral("the read back after writing failed"));
+            emit finished(false, tr("写入后的读回失败"));
             return;
         }
         emit finished(m_differences.isEmpty(),
-                      m_differences.isEmpty() ? QString() : QStringLiteral("the read back differs from the backup"));
+                      m_differences.isEmpty() ? QString() : tr("读回与备份不一致"));
     });
     m_reader->start(m_readDir->path(), m_boardCount, m_parts);
 }
