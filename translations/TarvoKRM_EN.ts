@@ -3374,6 +3374,13 @@ Set its full path in the setting %2.</translation>
     </message>
 </context>
 <context>
+    <name>PackageCheck</name>
+    <message>
+        <source>不能创建%1</source>
+        <translation>cannot create %1</translation>
+    </message>
+</context>
+<context>
     <name>PackageSender</name>
     <message>
         <source>参数包组件 %1 的文件不存在：%2</source>
