@@ -22,6 +22,9 @@ KrmsimProcess::KrmsimProcess(const QString &folder)
     QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
         m_stdout += m_process.readAllStandardOutput();
     });
+    QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
+        m_stderr += m_process.readAllStandardError();
+    });
 }
 
 KrmsimProcess::~KrmsimProcess()
@@ -48,6 +51,7 @@ bool KrmsimProcess::start(const QStringList &args, const QString &ptyName)
 {
     m_port.clear();
     m_stdout.clear();
+    m_stderr.clear();
     const QString program = simProgram();
     if (program.isEmpty() || m_folder.isEmpty()) {
         m_error = QStringLiteral("KRMSIM is not set or no folder for krmsim");
@@ -58,16 +62,19 @@ bool KrmsimProcess::start(const QStringList &args, const QString &ptyName)
         m_error = QStringLiteral("krmsim did not start: ") + m_process.errorString();
         return false;
     }
-    // The event loop runs meanwhile: a test's own server may be what krmsim connects to.
+    // The event loop runs meanwhile, so the test's own links and timers keep working.
     const auto lineEnd = [this] {
         const int at = m_stdout.indexOf(kReady);
         return at < 0 ? -1 : m_stdout.indexOf('\n', at);
     };
-    QTest::qWaitFor([&] { return lineEnd() >= 0 || m_process.state() == QProcess::NotRunning; }, kReadyTimeoutMs);
+    const bool settled = QTest::qWaitFor(
+        [&] { return lineEnd() >= 0 || m_process.state() == QProcess::NotRunning; }, kReadyTimeoutMs);
     const int at = m_stdout.indexOf(kReady);
     const int end = lineEnd();
     if (end < 0) {
-        m_error = QStringLiteral("krmsim is not ready: ") + QString::fromUtf8(m_stdout + m_process.readAllStandardError());
+        m_error = (settled ? QStringLiteral("krmsim ended before it was ready: ")
+                           : QStringLiteral("krmsim not ready after %1 ms: ").arg(kReadyTimeoutMs))
+            + QString::fromUtf8(m_stdout + m_stderr);
         return false;
     }
     m_port = QString::fromUtf8(m_stdout.mid(at + kReady.size(), end - at - kReady.size())).trimmed();

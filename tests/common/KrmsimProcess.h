@@ -38,6 +38,7 @@ public:
     QString port() const { return m_port; }
     QString errorString() const { return m_error; }
     QByteArray output() const { return m_stdout; }
+    QByteArray errorOutput() const { return m_stderr; }
     QProcess &process() { return m_process; }
 
     // krmctl with args as given, isolated in folder(); a hang is killed after timeoutMs.
@@ -48,6 +49,7 @@ private:
     QString m_folder;
     QProcess m_process;
     QByteArray m_stdout;
+    QByteArray m_stderr;
     QString m_port;
     QString m_error;
 };
