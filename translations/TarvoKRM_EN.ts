@@ -127,14 +127,6 @@
         <translation>In the correction switch file, the value "%2" of %1 is not true or false!</translation>
     </message>
     <message>
-        <source>无法读取文件%1</source>
-        <translation>Cannot read the file %1</translation>
-    </message>
-    <message>
-        <source>文件不是UTF-8编码：%1</source>
-        <translation>The file is not UTF-8 encoded: %1</translation>
-    </message>
-    <message>
         <source>%1 不是亮色度校正开关文件（CfgType/CfgType 应为 AdjustSwitch）！</source>
         <translation>%1 is not a correction switch file (CfgType/CfgType must be AdjustSwitch)!</translation>
     </message>
@@ -2187,14 +2179,6 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <translation>In the gamma table file RedGammaList, GreenGammaList and BlueGammaList must be given together with equal lengths!</translation>
     </message>
     <message>
-        <source>文件不是UTF-8编码：%1</source>
-        <translation>The file is not UTF-8 encoded: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件%1</source>
-        <translation>Cannot read the file %1</translation>
-    </message>
-    <message>
         <source>无法写入文件%1</source>
         <translation>Cannot write the file %1</translation>
     </message>
@@ -3658,14 +3642,6 @@ Set its full path in the setting %2.</translation>
     <message>
         <source>%1 不是参数包文件（没有 ParaCfg 组）！</source>
         <translation>%1 is not a package file (it has no ParaCfg group)!</translation>
-    </message>
-    <message>
-        <source>无法读取文件%1</source>
-        <translation>Cannot read the file %1</translation>
-    </message>
-    <message>
-        <source>文件不是UTF-8编码：%1</source>
-        <translation>The file is not UTF-8 encoded: %1</translation>
     </message>
     <message>
         <source>参数包中没有任何组件文件！</source>
@@ -5144,6 +5120,17 @@ Height: %5</translation>
     <message>
         <source>警告</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileCheck</name>
+    <message>
+        <source>无法读取文件%1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>文件不是UTF-8编码：%1</source>
+        <translation>The file is not UTF-8 encoded: %1</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include "common/ProgramRun.h"
+#include "common/KrmsimProcess.h"
 
 #include "adjust/ColourTemperature.h"
 #include "adjust/CurrentGain.h"
@@ -24,7 +24,6 @@ class tst_AdjustCli : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void dryRunFrames_data();
     void dryRunFrames();
     void refusals_data();
@@ -34,51 +33,31 @@ private slots:
 
 private:
     ProgramRun krmctl(const QStringList &args);
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return m_sim.path(name); }
     QJsonObject simBoard1() const;
     static QStringList lines(const QString &out) { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
     // As the engine sends them to board 1.
     static QStringList stamped(const QStringList &frames) { return BoardStamper::stamp(frames, 1).frames; }
 
-    QString m_program;
-    QTemporaryDir m_dir;
-    QProcess m_sim;
-    QByteArray m_simOut;
+    KrmsimProcess m_sim;
 };
 
 void tst_AdjustCli::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_program = qEnvironmentVariable("KRMCTL");
-    const QString sim = qEnvironmentVariable("KRMSIM");
-    if (m_program.isEmpty() || sim.isEmpty())
+    if (!KrmsimProcess::programsKnown())
         QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
-    QVERIFY(m_dir.isValid());
-    connect(&m_sim, &QProcess::readyReadStandardOutput, this, [this] { m_simOut += m_sim.readAllStandardOutput(); });
-    m_sim.start(sim, {"--pty", path("tty"), "--boards", "2", "--state-file", path("state.json")});
-    QVERIFY(m_sim.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains("krmsim: ready on "), 10000);
-}
-
-void tst_AdjustCli::cleanupTestCase()
-{
-    if (m_sim.state() != QProcess::NotRunning) {
-        m_sim.terminate();
-        if (!m_sim.waitForFinished(5000))
-            m_sim.kill();
-    }
+    QVERIFY2(m_sim.start({"--boards", "2", "--state-file", path("state.json")}), qPrintable(m_sim.errorString()));
 }
 
 ProgramRun tst_AdjustCli::krmctl(const QStringList &args)
 {
-    ProgramRun::Options options;
-    options.isolatedRoot = m_dir.path();
-    return ProgramRun::run(m_program, QStringList{"--port", path("tty"), "--board", "1"} + args, options);
+    return m_sim.krmctl(QStringList{"--port", m_sim.port(), "--board", "1"} + args);
 }
 
 QJsonObject tst_AdjustCli::simBoard1() const
 {
-    QFile f(m_dir.filePath(QStringLiteral("state.json")));
+    QFile f(path(QStringLiteral("state.json")));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("boards")).toArray().at(0).toObject();

@@ -5,6 +5,7 @@
 #include "adjust/GammaFile.h"
 #include "adjust/GammaFrames.h"
 #include "adjust/GammaLimits.h"
+#include "settings/TextFileCheck.h"
 #include "engine/BoardStamper.h"
 #include "protocol/FrameCodec.h"
 
@@ -153,7 +154,7 @@ void tst_GammaCli::refusals_data()
     QTest::newRow("bits 8") << QStringList{"gamma", "hdr", "pq", "--peak", "1000", "--surround", "5", "--bits", "8"} << 2
                             << "--bits expects 10 or 12";
     QTest::newRow("missing file") << QStringList{"gamma", "send", path("none.gamdat")} << 1
-                                  << GammaFile::unreadableText(path("none.gamdat"));
+                                  << TextFileCheck::unreadableText(path("none.gamdat"));
     QTest::newRow("unknown subcommand") << QStringList{"gamma", "draw"} << 2 << "unknown subcommand 'draw'";
 }
 

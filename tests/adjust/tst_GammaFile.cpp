@@ -2,6 +2,7 @@
 
 #include "adjust/GammaFile.h"
 #include "adjust/GammaLimits.h"
+#include "settings/TextFileCheck.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ void tst_GammaFile::badFiles()
     GammaFile::Content c = before;
     QString error;
     QVERIFY(!GammaFile::load(path, &c, &error));
-    QCOMPARE(error, message == QLatin1String("%1") ? GammaFile::notUtf8Text(path) : message);
+    QCOMPARE(error, message == QLatin1String("%1") ? TextFileCheck::notUtf8Text(path) : message);
     QVERIFY(c == before);
 }
 

@@ -4,7 +4,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include "common/ProgramRun.h"
+#include "common/KrmsimProcess.h"
 #include "engine/BoardStamper.h"
 
 // krmctl correction: the frames of --dry-run byte for byte, the checks and their order, bad
@@ -15,7 +15,6 @@ class tst_CorrectionCli : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void uploadFramesOfThreeLines();
     void checksInTheirOrder_data();
     void checksInTheirOrder();
@@ -30,7 +29,7 @@ private slots:
 
 private:
     ProgramRun krmctl(const QStringList &args, bool board = true);
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return m_sim.path(name); }
     QString data(const QString &name) const { return m_data + QLatin1Char('/') + name; }
     QString write(const QString &name, const QByteArray &content) const;
     QJsonObject simCorrection(int board) const;
@@ -39,46 +38,27 @@ private:
     // Options that pass every check, after the file.
     static QStringList passing() { return {"--product-name", "P3.9", "--box-type", "T", "--box-description", "D", "--columns", "100", "--rows", "100"}; }
 
-    QString m_program;
     QString m_data;
-    QTemporaryDir m_dir;
-    QProcess m_sim;
-    QByteArray m_simOut;
+    KrmsimProcess m_sim;
 };
 
 void tst_CorrectionCli::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_program = qEnvironmentVariable("KRMCTL");
-    const QString sim = qEnvironmentVariable("KRMSIM");
-    if (m_program.isEmpty() || sim.isEmpty())
+    if (!KrmsimProcess::programsKnown())
         QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
     m_data = qEnvironmentVariable("KRM_TEST_DATA") + QStringLiteral("/coefficients");
     QVERIFY(QFile::exists(data(QStringLiteral("sample.db"))));
-    QVERIFY(m_dir.isValid());
-    connect(&m_sim, &QProcess::readyReadStandardOutput, this, [this] { m_simOut += m_sim.readAllStandardOutput(); });
-    m_sim.start(sim, {"--pty", path("tty"), "--boards", "2", "--state-file", path("state.json")});
-    QVERIFY(m_sim.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains("krmsim: ready on "), 10000);
-}
-
-void tst_CorrectionCli::cleanupTestCase()
-{
-    if (m_sim.state() != QProcess::NotRunning) {
-        m_sim.terminate();
-        if (!m_sim.waitForFinished(5000))
-            m_sim.kill();
-    }
+    QVERIFY(!m_sim.folder().isEmpty());
+    QVERIFY2(m_sim.start({"--boards", "2", "--state-file", path("state.json")}), qPrintable(m_sim.errorString()));
 }
 
 ProgramRun tst_CorrectionCli::krmctl(const QStringList &args, bool board)
 {
-    ProgramRun::Options options;
-    options.isolatedRoot = m_dir.path();
-    QStringList all{"--port", path("tty")};
+    QStringList all{"--port", m_sim.port()};
     if (board)
         all << "--board" << "1";
-    return ProgramRun::run(m_program, all + QStringList{"correction"} + args, options);
+    return m_sim.krmctl(all + QStringList{"correction"} + args);
 }
 
 QString tst_CorrectionCli::write(const QString &name, const QByteArray &content) const

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "calibration/GrayLoop.h"
-#include "common/ProgramRun.h"
+#include "common/KrmsimProcess.h"
 #include "engine/BoardStamper.h"
 
 // krmctl measure: its frames, its refusals, and the whole loop against krmsim playing the
@@ -11,7 +11,6 @@ class tst_MeasureCli : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void dryRunFrames();
     void usageErrors_data();
     void usageErrors();
@@ -19,62 +18,39 @@ private slots:
     void refusingMeterEndsWithTheReason();
 
 private:
-    bool startSim(QProcess &sim, const QString &name, const QStringList &extra);
+    bool startSim(KrmsimProcess &sim, const QString &name, const QStringList &extra);
     ProgramRun krmctl(const QString &sim, const QStringList &args);
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    QString m_program;
-    QString m_simProgram;
     QTemporaryDir m_dir;
-    QProcess m_sim;
-    QProcess m_refusingSim;
-    QMap<QString, QByteArray> m_simOut;
+    // Both in one folder, so their ptys and krmctl's files sit side by side.
+    KrmsimProcess m_sim{m_dir.path()};
+    KrmsimProcess m_refusingSim{m_dir.path()};
 };
 
 void tst_MeasureCli::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_program = qEnvironmentVariable("KRMCTL");
-    m_simProgram = qEnvironmentVariable("KRMSIM");
-    if (m_program.isEmpty() || m_simProgram.isEmpty())
+    if (!KrmsimProcess::programsKnown())
         QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
     QVERIFY(m_dir.isValid());
     QVERIFY(startSim(m_sim, QStringLiteral("good"), {"--seed", "7"}));
     QVERIFY(startSim(m_refusingSim, QStringLiteral("refusing"), {"--meter-fault", "refuse=SPMS"}));
 }
 
-bool tst_MeasureCli::startSim(QProcess &sim, const QString &name, const QStringList &extra)
+bool tst_MeasureCli::startSim(KrmsimProcess &sim, const QString &name, const QStringList &extra)
 {
-    QByteArray *out = &m_simOut[name];
-    connect(&sim, &QProcess::readyReadStandardOutput, this, [&sim, out] { *out += sim.readAllStandardOutput(); });
-    sim.start(m_simProgram, QStringList{"--pty", path(name + "-tty"), "--meter-pty", path(name + "-meter"), "--boards",
-                                        "1", "--meter-time-ms", "20"}
-                                + extra);
-    if (!sim.waitForStarted(10000))
-        return false;
-    QElapsedTimer clock;
-    clock.start();
-    while (!out->contains("krmsim: ready on ") && clock.elapsed() < 10000)
-        QTest::qWait(20);
-    return out->contains("krmsim: ready on ");
-}
-
-void tst_MeasureCli::cleanupTestCase()
-{
-    for (QProcess *sim : {&m_sim, &m_refusingSim}) {
-        if (sim->state() != QProcess::NotRunning) {
-            sim->terminate();
-            if (!sim->waitForFinished(5000))
-                sim->kill();
-        }
-    }
+    const bool ready = sim.start(QStringList{"--meter-pty", path(name + "-meter"), "--boards", "1", "--meter-time-ms", "20"}
+                                     + extra,
+                                 name + "-tty");
+    if (!ready)
+        qWarning("%s", qPrintable(sim.errorString()));
+    return ready;
 }
 
 ProgramRun tst_MeasureCli::krmctl(const QString &sim, const QStringList &args)
 {
-    ProgramRun::Options options;
-    options.isolatedRoot = m_dir.path();
-    return ProgramRun::run(m_program, QStringList{"--port", path(sim + "-tty")} + args, options);
+    return m_sim.krmctl(QStringList{"--port", path(sim + "-tty")} + args);
 }
 
 void tst_MeasureCli::dryRunFrames()

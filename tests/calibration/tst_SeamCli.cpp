@@ -3,7 +3,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include "common/ProgramRun.h"
+#include "common/KrmsimProcess.h"
 #include "engine/BoardStamper.h"
 
 // krmctl poscal, seam and the correction's located-card flash read and coordinate reset: the
@@ -15,7 +15,6 @@ class tst_SeamCli : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void dryRunFrames_data();
     void dryRunFrames();
     void refusalsSendNothing_data();
@@ -26,16 +25,13 @@ private slots:
 
 private:
     ProgramRun krmctl(const QStringList &args);
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return m_sim.path(name); }
     QString write(const QString &name, const QByteArray &content) const;
     QByteArray simState() const;
     QJsonObject simBoard(int board) const;
     static QStringList lines(const QString &out) { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
-    QString m_program;
-    QTemporaryDir m_dir;
-    QProcess m_sim;
-    QByteArray m_simOut;
+    KrmsimProcess m_sim;
 };
 
 namespace {
@@ -58,34 +54,18 @@ const QString kHeaderP39 = QStringLiteral("55aa003402fe0100ffffff010000000000200
 void tst_SeamCli::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_program = qEnvironmentVariable("KRMCTL");
-    const QString sim = qEnvironmentVariable("KRMSIM");
-    if (m_program.isEmpty() || sim.isEmpty())
+    if (!KrmsimProcess::programsKnown())
         QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
-    QVERIFY(m_dir.isValid());
+    QVERIFY(!m_sim.folder().isEmpty());
     QVERIFY(!write(QStringLiteral("three.dat"), "[PosCal]\nDepth=3\nPosCalList=1, 256, 65535\n").isEmpty());
     QVERIFY(!write(QStringLiteral("one-too-many.dat"), "[PosCal]\nDepth=3\nPosCalList=1, 256, 65535, 7\n").isEmpty());
     QVERIFY(!write(QStringLiteral("too-large.dat"), "[PosCal]\nDepth=2\nPosCalList=1, 65536\n").isEmpty());
-    connect(&m_sim, &QProcess::readyReadStandardOutput, this, [this] { m_simOut += m_sim.readAllStandardOutput(); });
-    m_sim.start(sim, {"--pty", path("tty"), "--boards", "2", "--receivers", "2", "--state-file", path("state.json")});
-    QVERIFY(m_sim.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains("krmsim: ready on "), 10000);
-}
-
-void tst_SeamCli::cleanupTestCase()
-{
-    if (m_sim.state() != QProcess::NotRunning) {
-        m_sim.terminate();
-        if (!m_sim.waitForFinished(5000))
-            m_sim.kill();
-    }
+    QVERIFY2(m_sim.start({"--boards", "2", "--receivers", "2", "--state-file", path("state.json")}), qPrintable(m_sim.errorString()));
 }
 
 ProgramRun tst_SeamCli::krmctl(const QStringList &args)
 {
-    ProgramRun::Options options;
-    options.isolatedRoot = m_dir.path();
-    return ProgramRun::run(m_program, QStringList{"--port", path("tty"), "--board", "1"} + args, options);
+    return m_sim.krmctl(QStringList{"--port", m_sim.port(), "--board", "1"} + args);
 }
 
 QString tst_SeamCli::write(const QString &name, const QByteArray &content) const

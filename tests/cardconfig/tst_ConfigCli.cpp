@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "common/ProgramRun.h"
+#include "common/KrmsimProcess.h"
 
 #include "cardconfig/BasicBatch.h"
 #include "cardconfig/ParamChoices.h"
@@ -14,7 +14,6 @@ class tst_ConfigCli : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void dryRun_data();
     void dryRun();
     void usageAndFileErrors_data();
@@ -26,14 +25,11 @@ private slots:
 private:
     using Run = ProgramRun;
     Run krmctl(const QStringList &args);
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return m_sim.path(name); }
     static CardConfigModel sample();
     QStringList traceFiles() const;
 
-    QString m_program;
-    QTemporaryDir m_dir;
-    QProcess m_sim;
-    QByteArray m_simOut;
+    KrmsimProcess m_sim;
 };
 
 CardConfigModel tst_ConfigCli::sample()
@@ -74,31 +70,15 @@ QStringList tst_ConfigCli::traceFiles() const
 void tst_ConfigCli::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_program = qEnvironmentVariable("KRMCTL");
-    const QString sim = qEnvironmentVariable("KRMSIM");
-    if (m_program.isEmpty() || sim.isEmpty())
+    if (!KrmsimProcess::programsKnown())
         QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
-    QVERIFY(m_dir.isValid());
-    connect(&m_sim, &QProcess::readyReadStandardOutput, this, [this] { m_simOut += m_sim.readAllStandardOutput(); });
-    m_sim.start(sim, {"--pty", path("tty")});
-    QVERIFY(m_sim.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains("krmsim: ready on "), 10000);
-}
-
-void tst_ConfigCli::cleanupTestCase()
-{
-    if (m_sim.state() != QProcess::NotRunning) {
-        m_sim.terminate();
-        if (!m_sim.waitForFinished(5000))
-            m_sim.kill();
-    }
+    QVERIFY(!m_sim.folder().isEmpty());
+    QVERIFY2(m_sim.start({}), qPrintable(m_sim.errorString()));
 }
 
 tst_ConfigCli::Run tst_ConfigCli::krmctl(const QStringList &args)
 {
-    ProgramRun::Options options;
-    options.isolatedRoot = m_dir.path();
-    return ProgramRun::run(m_program, args, options);
+    return m_sim.krmctl(args);
 }
 
 void tst_ConfigCli::dryRun_data()

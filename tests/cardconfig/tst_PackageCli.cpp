@@ -3,7 +3,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include "common/ProgramRun.h"
+#include "common/KrmsimProcess.h"
 
 #include "adjust/ColourTemperature.h"
 #include "adjust/DisplayAdjustFile.h"
@@ -20,7 +20,6 @@ class tst_PackageCli : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void makeShowAndDryRun();
     void refusals_data();
     void refusals();
@@ -28,13 +27,10 @@ private slots:
 
 private:
     ProgramRun krmctl(const QStringList &args);
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return m_sim.path(name); }
     static QStringList lines(const QString &out) { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
-    QString m_program;
-    QTemporaryDir m_dir;
-    QProcess m_sim;
-    QByteArray m_simOut;
+    KrmsimProcess m_sim;
     GammaFile::Content m_gamma;
     DisplayAdjustFile::Content m_adjust;
 };
@@ -42,11 +38,9 @@ private:
 void tst_PackageCli::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_program = qEnvironmentVariable("KRMCTL");
-    const QString sim = qEnvironmentVariable("KRMSIM");
-    if (m_program.isEmpty() || sim.isEmpty())
+    if (!KrmsimProcess::programsKnown())
         QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
-    QVERIFY(m_dir.isValid());
+    QVERIFY(!m_sim.folder().isEmpty());
     QDir().mkpath(path("parts"));
     m_gamma.params = CustomGammaParams{1, 8, 250, 16, 4095, 24, 2};
     QVERIFY(GammaCurves::custom(m_gamma.params, &m_gamma.table, nullptr));
@@ -59,26 +53,12 @@ void tst_PackageCli::initTestCase()
     QString error;
     QVERIFY(AdjustSwitchFile::save({true, false}, path("switch.ini"), &error));
 
-    connect(&m_sim, &QProcess::readyReadStandardOutput, this, [this] { m_simOut += m_sim.readAllStandardOutput(); });
-    m_sim.start(sim, {"--pty", path("tty"), "--boards", "1", "--state-file", path("state.json")});
-    QVERIFY(m_sim.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains("krmsim: ready on "), 10000);
-}
-
-void tst_PackageCli::cleanupTestCase()
-{
-    if (m_sim.state() != QProcess::NotRunning) {
-        m_sim.terminate();
-        if (!m_sim.waitForFinished(5000))
-            m_sim.kill();
-    }
+    QVERIFY2(m_sim.start({"--boards", "1", "--state-file", path("state.json")}), qPrintable(m_sim.errorString()));
 }
 
 ProgramRun tst_PackageCli::krmctl(const QStringList &args)
 {
-    ProgramRun::Options options;
-    options.isolatedRoot = m_dir.path();
-    return ProgramRun::run(m_program, QStringList{"--port", path("tty"), "--board", "1"} + args, options);
+    return m_sim.krmctl(QStringList{"--port", m_sim.port(), "--board", "1"} + args);
 }
 
 void tst_PackageCli::makeShowAndDryRun()

@@ -3,45 +3,11 @@
 // nobody is told the controller is gone.
 #include <QtTest>
 
+#include "common/KrmsimProcess.h"
 #include "common/ScriptedPrompter.h"
 #include "detect/SystemDetector.h"
 #include "engine/CommandEngine.h"
 #include "link/SerialLink.h"
-
-namespace {
-
-class SimOnPty
-{
-public:
-    ~SimOnPty()
-    {
-        if (m_sim.state() != QProcess::NotRunning) {
-            m_sim.terminate();
-            if (!m_sim.waitForFinished(5000))
-                m_sim.kill();
-            m_sim.waitForFinished(5000);
-        }
-    }
-    bool start(int boards)
-    {
-        const QString program = qEnvironmentVariable("KRMSIM");
-        if (program.isEmpty() || !m_dir.isValid())
-            return false;
-        m_pty = m_dir.filePath(QStringLiteral("ttyKRM"));
-        const QString ready = m_dir.filePath(QStringLiteral("ready"));
-        m_sim.start(program, {QStringLiteral("--pty"), m_pty, QStringLiteral("--boards"), QString::number(boards),
-                              QStringLiteral("--ready-file"), ready});
-        return m_sim.waitForStarted(10000) && QTest::qWaitFor([&] { return QFile::exists(ready); }, 10000);
-    }
-    QString pty() const { return m_pty; }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_sim;
-    QString m_pty;
-};
-
-} // namespace
 
 class tst_LinkSharing : public QObject
 {
@@ -61,7 +27,7 @@ private:
     void connectBoardOne();
     QStringList readList() const { return SystemDetector::cardCountReadList(1); }
 
-    std::unique_ptr<SimOnPty> m_sim;
+    std::unique_ptr<KrmsimProcess> m_sim;
     std::unique_ptr<SerialLink> m_link;
     std::unique_ptr<CommandEngine> m_engine;
     std::unique_ptr<SystemDetector> m_detector;
@@ -70,9 +36,11 @@ private:
 
 void tst_LinkSharing::init()
 {
-    m_sim = std::make_unique<SimOnPty>();
-    if (!m_sim->start(3))
+    if (KrmsimProcess::simProgram().isEmpty())
         QSKIP("KRMSIM is not set (run through ctest)");
+    m_sim = std::make_unique<KrmsimProcess>();
+    QVERIFY2(m_sim->start({QStringLiteral("--boards"), QStringLiteral("3")}, QStringLiteral("ttyKRM")),
+             qPrintable(m_sim->errorString()));
     m_link = std::make_unique<SerialLink>();
     m_engine = std::make_unique<CommandEngine>();
     m_detector = std::make_unique<SystemDetector>(m_link.get());
@@ -82,7 +50,7 @@ void tst_LinkSharing::init()
     m_detector->setEngine(m_engine.get());
     m_detector->setPrompter(&m_prompter);
     m_detector->setTimeScale(0.5);
-    const QString pty = m_sim->pty();
+    const QString pty = m_sim->port();
     m_detector->setPortSource([pty] { return QStringList{pty}; });
     m_prompter.clear();
     connectBoardOne();

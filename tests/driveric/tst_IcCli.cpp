@@ -1,7 +1,6 @@
-#include <QProcess>
 #include <QtTest>
 
-#include "common/ProgramRun.h"
+#include "common/KrmsimProcess.h"
 #include "driveric/DriverIcFrames.h"
 #include "protocol/FrameCodec.h"
 
@@ -14,23 +13,9 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        m_program = qEnvironmentVariable("KRMCTL");
-        const QString sim = qEnvironmentVariable("KRMSIM");
-        if (m_program.isEmpty() || sim.isEmpty())
+        if (!KrmsimProcess::programsKnown())
             QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
-        QVERIFY(m_dir.isValid());
-        connect(&m_sim, &QProcess::readyReadStandardOutput, this, [this] { m_simOut += m_sim.readAllStandardOutput(); });
-        m_sim.start(sim, {"--pty", path("tty")});
-        QVERIFY(m_sim.waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains("krmsim: ready on "), 10000);
-    }
-    void cleanupTestCase()
-    {
-        if (m_sim.state() != QProcess::NotRunning) {
-            m_sim.terminate();
-            if (!m_sim.waitForFinished(5000))
-                m_sim.kill();
-        }
+        QVERIFY2(m_sim.start({}), qPrintable(m_sim.errorString()));
     }
 
     void usageErrors_data()
@@ -109,17 +94,9 @@ private slots:
     }
 
 private:
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    ProgramRun krmctl(const QStringList &args)
-    {
-        ProgramRun::Options options;
-        options.isolatedRoot = m_dir.path();
-        return ProgramRun::run(m_program, args, options);
-    }
-    QString m_program;
-    QTemporaryDir m_dir;
-    QProcess m_sim;
-    QByteArray m_simOut;
+    QString path(const QString &name) const { return m_sim.path(name); }
+    ProgramRun krmctl(const QStringList &args) { return m_sim.krmctl(args); }
+    KrmsimProcess m_sim;
 };
 
 QTEST_GUILESS_MAIN(tst_IcCli)

@@ -1,9 +1,8 @@
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/ProgramRun.h"
+#include "common/KrmsimProcess.h"
 
 // krmctl against krmsim on a pty with one fault rule at a time: whatever the chain does, the
 // program ends with an answer or a message, never a crash or a hang.
@@ -18,9 +17,7 @@ private slots:
 
 private:
     using Run = ProgramRun;
-    Run krmctl(const QStringList &args);
 
-    QString m_krmctl, m_krmsim;
     QTemporaryDir m_dir;
     int m_injected = 0;
     int m_rows = 0;
@@ -29,9 +26,7 @@ private:
 void tst_FaultSurvival::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_krmctl = qEnvironmentVariable("KRMCTL");
-    m_krmsim = qEnvironmentVariable("KRMSIM");
-    if (m_krmctl.isEmpty() || m_krmsim.isEmpty())
+    if (!KrmsimProcess::programsKnown())
         QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
     QVERIFY(m_dir.isValid());
 }
@@ -40,14 +35,6 @@ void tst_FaultSurvival::cleanupTestCase()
 {
     // The figure docs/RELIABILITY.md quotes.
     qInfo("faults injected by krmsim: %d over %d runs", m_injected, m_rows);
-}
-
-tst_FaultSurvival::Run tst_FaultSurvival::krmctl(const QStringList &args)
-{
-    ProgramRun::Options options;
-    options.isolatedRoot = m_dir.path();
-    options.timeoutMs = 120000;
-    return ProgramRun::run(m_krmctl, args, options);
 }
 
 void tst_FaultSurvival::faults_data()
@@ -89,23 +76,20 @@ void tst_FaultSurvival::faults()
     QFETCH(bool, recovers);
 
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
-    const QString tty = m_dir.filePath(tag + QStringLiteral(".tty"));
     const QString log = m_dir.filePath(tag + QStringLiteral(".log"));
-    QProcess sim;
-    QByteArray simOut;
-    connect(&sim, &QProcess::readyReadStandardOutput, this, [&] { simOut += sim.readAllStandardOutput(); });
-    sim.start(m_krmsim, {"--pty", tty, "--boards", "2", "--seed", "3", "--log", log, "--fault", fault});
-    QVERIFY(sim.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(simOut.contains("krmsim: ready on "), 10000);
+    KrmsimProcess sim(m_dir.path());
+    QVERIFY2(sim.start({"--boards", "2", "--seed", "3", "--log", log, "--fault", fault}, tag + QStringLiteral(".tty")),
+             qPrintable(sim.errorString()));
+    const QString tty = sim.port();
 
+    constexpr int kTimeoutMs = 120000;
     const Run r = command == QLatin1String("send")
         // The write takes a once-only fault; the read after it gives send something to print.
-        ? krmctl({"send", "--port", tty, "--board", "2", "55aa000002fe0100ffffff01000000000001000f",
-                  "55aa000002fe0100ffffff0000000000000100"})
-        : krmctl({"boards", "--info", "--port", tty});
-    sim.terminate();
-    if (!sim.waitForFinished(5000))
-        sim.kill();
+        ? sim.krmctl({"send", "--port", tty, "--board", "2", "55aa000002fe0100ffffff01000000000001000f",
+                      "55aa000002fe0100ffffff0000000000000100"}, kTimeoutMs)
+        : sim.krmctl({"boards", "--info", "--port", tty}, kTimeoutMs);
+    // Stopped before its log is read, so the log is complete.
+    sim.stop();
 
     QFile f(log);
     if (f.open(QIODevice::ReadOnly))

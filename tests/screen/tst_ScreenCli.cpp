@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "common/ProgramRun.h"
+#include "common/KrmsimProcess.h"
 
 #include "protocol/FrameCodec.h"
 #include "screen/ConnectionFile.h"
@@ -15,7 +15,6 @@ class tst_ScreenCli : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void dryRunFrames_data();
     void dryRunFrames();
     void fileWithPortLists();
@@ -26,17 +25,14 @@ private slots:
 
 private:
     ProgramRun krmctl(const QStringList &args);
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return m_sim.path(name); }
     // A 3 x 2 grid of 128 x 64 cards starting at 1920 / 0.
     static StandardScreen grid();
     static QStringList lines(const QString &out) { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
     // Under all boards (the default) the engine leaves these frames' board bytes as built.
     static QStringList stamped(QStringList frames);
 
-    QString m_program;
-    QTemporaryDir m_dir;
-    QProcess m_sim;
-    QByteArray m_simOut;
+    KrmsimProcess m_sim;
 };
 
 StandardScreen tst_ScreenCli::grid()
@@ -60,31 +56,15 @@ QStringList tst_ScreenCli::stamped(QStringList frames)
 void tst_ScreenCli::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_program = qEnvironmentVariable("KRMCTL");
-    const QString sim = qEnvironmentVariable("KRMSIM");
-    if (m_program.isEmpty() || sim.isEmpty())
+    if (!KrmsimProcess::programsKnown())
         QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
-    QVERIFY(m_dir.isValid());
-    connect(&m_sim, &QProcess::readyReadStandardOutput, this, [this] { m_simOut += m_sim.readAllStandardOutput(); });
-    m_sim.start(sim, {"--pty", path("tty"), "--boards", "4", "--product", "hdmi"});
-    QVERIFY(m_sim.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains("krmsim: ready on "), 10000);
-}
-
-void tst_ScreenCli::cleanupTestCase()
-{
-    if (m_sim.state() != QProcess::NotRunning) {
-        m_sim.terminate();
-        if (!m_sim.waitForFinished(5000))
-            m_sim.kill();
-    }
+    QVERIFY(!m_sim.folder().isEmpty());
+    QVERIFY2(m_sim.start({"--boards", "4", "--product", "hdmi"}), qPrintable(m_sim.errorString()));
 }
 
 ProgramRun tst_ScreenCli::krmctl(const QStringList &args)
 {
-    ProgramRun::Options options;
-    options.isolatedRoot = m_dir.path();
-    return ProgramRun::run(m_program, args, options);
+    return m_sim.krmctl(args);
 }
 
 void tst_ScreenCli::dryRunFrames_data()

@@ -3,7 +3,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include "common/ProgramRun.h"
+#include "common/KrmsimProcess.h"
 
 #include "StoredImagePicture.h"
 #include "engine/BoardStamper.h"
@@ -16,7 +16,6 @@ class tst_StoredImageCli : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void dryRunFrames();
     void sendThenReadBack_data();
     void sendThenReadBack();
@@ -25,22 +24,17 @@ private slots:
 
 private:
     ProgramRun krmctl(const QStringList &args);
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return m_sim.path(name); }
 
-    QString m_program;
-    QTemporaryDir m_dir;
-    QProcess m_sim;
-    QByteArray m_simOut;
+    KrmsimProcess m_sim;
     QImage m_picture;
 };
 
 void tst_StoredImageCli::initTestCase()
 {
-    m_program = qEnvironmentVariable("KRMCTL");
-    const QString sim = qEnvironmentVariable("KRMSIM");
-    if (m_program.isEmpty() || sim.isEmpty())
+    if (!KrmsimProcess::programsKnown())
         QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
-    QVERIFY(m_dir.isValid());
+    QVERIFY(!m_sim.folder().isEmpty());
     // Every pixel different, so a row or colour out of place shows.
     m_picture = QImage(37, 23, QImage::Format_RGB888);
     for (int y = 0; y < m_picture.height(); ++y)
@@ -48,26 +42,12 @@ void tst_StoredImageCli::initTestCase()
             m_picture.setPixel(x, y, qRgb(x * 7, y * 11, (x + y) * 3));
     QVERIFY(m_picture.save(path("picture.png")));
     QVERIFY(m_picture.save(path("picture.bmp")));
-    connect(&m_sim, &QProcess::readyReadStandardOutput, this, [this] { m_simOut += m_sim.readAllStandardOutput(); });
-    m_sim.start(sim, {"--pty", path("tty"), "--boards", "1", "--state-file", path("state.json")});
-    QVERIFY(m_sim.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains("krmsim: ready on "), 10000);
-}
-
-void tst_StoredImageCli::cleanupTestCase()
-{
-    if (m_sim.state() != QProcess::NotRunning) {
-        m_sim.terminate();
-        if (!m_sim.waitForFinished(5000))
-            m_sim.kill();
-    }
+    QVERIFY2(m_sim.start({"--boards", "1", "--state-file", path("state.json")}), qPrintable(m_sim.errorString()));
 }
 
 ProgramRun tst_StoredImageCli::krmctl(const QStringList &args)
 {
-    ProgramRun::Options options;
-    options.isolatedRoot = m_dir.path();
-    return ProgramRun::run(m_program, QStringList{"--port", path("tty"), "--board", "1"} + args, options);
+    return m_sim.krmctl(QStringList{"--port", m_sim.port(), "--board", "1"} + args);
 }
 
 void tst_StoredImageCli::dryRunFrames()

@@ -1,11 +1,9 @@
 #include <QtTest>
 
+#include "common/KrmsimProcess.h"
 #include "common/ScriptedPrompter.h"
 #include "engine/CommandEngine.h"
 #include "link/SerialLink.h"
-
-#include <QProcess>
-#include <QTemporaryDir>
 
 // The engine's answers to a misbehaving controller, with the faults made by the real
 // simulator on a real pty: every frame waits for its reply (BNC product), board 1.
@@ -21,7 +19,7 @@ private slots:
 void tst_EngineAgainstSim::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    if (qEnvironmentVariableIsEmpty("KRMSIM"))
+    if (KrmsimProcess::simProgram().isEmpty())
         QSKIP("KRMSIM is not set (run through ctest)");
 }
 
@@ -62,17 +60,12 @@ void tst_EngineAgainstSim::faults()
     QFETCH(bool, finished);
     QFETCH(QStringList, prompts);
 
-    QTemporaryDir dir;
-    const QString pty = dir.filePath("tty");
-    const QString ready = dir.filePath("ready");
-    QStringList args{"--pty", pty, "--product", "bnc", "--ready-file", ready};
+    QStringList args{"--product", "bnc"};
     for (const QString &f : faults)
         args << "--fault" << f;
-    QProcess sim;
-    sim.setProcessChannelMode(QProcess::ForwardedChannels);
-    sim.start(qEnvironmentVariable("KRMSIM"), args);
-    QVERIFY(sim.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 10000);
+    KrmsimProcess sim;
+    QVERIFY2(sim.start(args), qPrintable(sim.errorString()));
+    const QString pty = sim.port();
 
     SerialLink link;
     QVERIFY2(link.open(pty), qPrintable(link.errorString()));
@@ -101,8 +94,7 @@ void tst_EngineAgainstSim::faults()
     for (int i = 0; i < prompts.size(); ++i)
         QVERIFY2(shown.at(i).startsWith(prompts.at(i)), qPrintable(shown.at(i)));
 
-    sim.terminate();
-    sim.waitForFinished(5000);
+    sim.stop();
 }
 
 QTEST_GUILESS_MAIN(tst_EngineAgainstSim)

@@ -6,6 +6,7 @@
 #include "SimLink.h"
 #include "SimMeter.h"
 #include "SimMeterLink.h"
+#include "common/KrmsimProcess.h"
 #include "protocol/FrameCodec.h"
 #include "support/SimTestFrames.h"
 
@@ -400,21 +401,16 @@ void tst_SimMeter::linkSplitCloseAndOpenFailures()
 
 void tst_SimMeter::krmsimMeterPty()
 {
-    const QString program = qEnvironmentVariable("KRMSIM");
-    if (program.isEmpty())
+    if (KrmsimProcess::simProgram().isEmpty())
         QSKIP("KRMSIM is not set (run through ctest)");
-    QTemporaryDir dir;
-    const QString controllerPath = dir.filePath(QStringLiteral("ttyKRM"));
-    const QString meterPath = dir.filePath(QStringLiteral("ttyMeter"));
-    const QString log = dir.filePath(QStringLiteral("sim.log"));
-    QProcess sim;
-    QByteArray simOut;
-    connect(&sim, &QProcess::readyReadStandardOutput, this, [&] { simOut += sim.readAllStandardOutput(); });
-    sim.start(QFileInfo(program).absoluteFilePath(),
-              {QStringLiteral("--pty"), controllerPath, QStringLiteral("--meter-pty"), meterPath, QStringLiteral("--meter-time-ms"),
-               QStringLiteral("200"), QStringLiteral("--meter-fault"), QStringLiteral("split=MEDR"), QStringLiteral("--log"), log});
-    QVERIFY(sim.waitForStarted(kTimeoutMs));
-    QTRY_VERIFY_WITH_TIMEOUT(simOut.contains("krmsim: ready on "), kTimeoutMs);
+    KrmsimProcess sim;
+    const QString controllerPath = sim.path(QStringLiteral("ttyKRM"));
+    const QString meterPath = sim.path(QStringLiteral("ttyMeter"));
+    const QString log = sim.path(QStringLiteral("sim.log"));
+    QVERIFY2(sim.start({QStringLiteral("--meter-pty"), meterPath, QStringLiteral("--meter-time-ms"), QStringLiteral("200"),
+                        QStringLiteral("--meter-fault"), QStringLiteral("split=MEDR"), QStringLiteral("--log"), log},
+                       QStringLiteral("ttyKRM")),
+             qPrintable(sim.errorString()));
     QVERIFY(QFileInfo(meterPath).isSymLink());
 
     QSerialPort controller(controllerPath);
@@ -455,9 +451,9 @@ void tst_SimMeter::krmsimMeterPty()
 
     port.close();
     controller.close();
-    sim.terminate();
-    QVERIFY(sim.waitForFinished(kTimeoutMs));
-    QCOMPARE(sim.exitCode(), 0);
+    sim.process().terminate();
+    QVERIFY(sim.process().waitForFinished(kTimeoutMs));
+    QCOMPARE(sim.process().exitCode(), 0);
     QVERIFY(!QFileInfo(meterPath).isSymLink());
     QVERIFY(!QFileInfo(controllerPath).isSymLink());
 }

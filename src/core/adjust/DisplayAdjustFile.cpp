@@ -1,7 +1,5 @@
 #include "DisplayAdjustFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 
 #include "ColourTemperature.h"
@@ -180,16 +178,12 @@ bool DisplayAdjustFile::load(const QString &path, Content *out, QString *error)
             *error = text;
         return false;
     };
-    QFile probe(path);
-    if (!QFileInfo(path).isFile() || !probe.open(QIODevice::ReadOnly))
-        return fail(GammaFile::unreadableText(path));
-    probe.close();
-    if (!TextFileCheck::isUtf8(path))
-        return fail(GammaFile::notUtf8Text(path));
+    if (!TextFileCheck::isReadableUtf8(path, error))
+        return false;
     QSettings ini(path, QSettings::IniFormat);
     ini.setIniCodec("UTF-8");
     if (ini.status() != QSettings::NoError)
-        return fail(GammaFile::unreadableText(path));
+        return fail(TextFileCheck::unreadableText(path));
     if (!ini.contains(kTypeKey))
         return fail(missingText(kTypeKey));
     const QString type = ini.value(kTypeKey).toStringList().join(QStringLiteral(", "));

@@ -1,7 +1,5 @@
 #include "GammaFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <cmath>
@@ -151,16 +149,6 @@ QString GammaFile::coloursText()
     return tr("Gamma表文件中 RedGammaList、GreenGammaList、BlueGammaList 须同时给出且项数相同！");
 }
 
-QString GammaFile::notUtf8Text(const QString &path)
-{
-    return tr("文件不是UTF-8编码：%1").arg(path);
-}
-
-QString GammaFile::unreadableText(const QString &path)
-{
-    return tr("无法读取文件%1").arg(path);
-}
-
 QString GammaFile::unwritableText(const QString &path)
 {
     return tr("无法写入文件%1").arg(path);
@@ -206,16 +194,12 @@ bool GammaFile::load(const QString &path, Content *content, QString *error)
             *error = text;
         return false;
     };
-    QFile probe(path);
-    if (!QFileInfo(path).isFile() || !probe.open(QIODevice::ReadOnly))
-        return fail(unreadableText(path));
-    probe.close();
-    if (!TextFileCheck::isUtf8(path))
-        return fail(notUtf8Text(path));
+    if (!TextFileCheck::isReadableUtf8(path, error))
+        return false;
     QSettings ini(path, QSettings::IniFormat);
     ini.setIniCodec("UTF-8");
     if (ini.status() != QSettings::NoError)
-        return fail(unreadableText(path));
+        return fail(TextFileCheck::unreadableText(path));
     if (!ini.contains(kTypeKey))
         return fail(missingText(kTypeKey));
     const QString type = ini.value(kTypeKey).toString();

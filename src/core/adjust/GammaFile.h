@@ -43,7 +43,5 @@ public:
     static QString lengthText(const QString &key, int count);
     static QString entryText(const QString &key, int index, const QString &value);
     static QString coloursText();
-    static QString notUtf8Text(const QString &path);
-    static QString unreadableText(const QString &path);
     static QString unwritableText(const QString &path);
 };

@@ -1,8 +1,6 @@
 #include "AdjustSwitchFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 
 #include "adjust/IniDraft.h"
@@ -34,16 +32,8 @@ bool readSwitch(const QSettings &ini, const QString &key, bool *value, QString *
 bool AdjustSwitchFile::load(const QString &path, Content *out, QString *error)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    QFile probe(path);
-    if (!QFileInfo(path).isFile() || !probe.open(QIODevice::ReadOnly)) {
-        *error = tr("无法读取文件%1").arg(shown);
+    if (!TextFileCheck::isReadableUtf8(path, error))
         return false;
-    }
-    probe.close();
-    if (!TextFileCheck::isUtf8(path)) {
-        *error = tr("文件不是UTF-8编码：%1").arg(shown);
-        return false;
-    }
     QSettings ini(path, QSettings::IniFormat);
     ini.setIniCodec("UTF-8");
     const QString type = ini.value(QStringLiteral("CfgType/CfgType")).toString();

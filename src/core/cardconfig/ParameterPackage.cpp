@@ -118,17 +118,8 @@ bool ParameterPackage::isPackage(const QString &path)
 bool ParameterPackage::read(const QString &path, Files *files, QString *error)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    QFile probe(path);
-    // QSettings reads a missing or unreadable file as an empty one.
-    if (!QFileInfo(path).isFile() || !probe.open(QIODevice::ReadOnly)) {
-        *error = unreadableText(shown);
+    if (!TextFileCheck::isReadableUtf8(path, error))
         return false;
-    }
-    probe.close();
-    if (!TextFileCheck::isUtf8(path)) {
-        *error = notUtf8Text(shown);
-        return false;
-    }
     QSettings ini(path, QSettings::IniFormat);
     ini.setIniCodec("UTF-8");
     if (ini.status() != QSettings::NoError || !ini.childGroups().contains(kGroup)) {
@@ -211,16 +202,6 @@ QString ParameterPackage::emptyKeyText(const QString &key)
 QString ParameterPackage::noGroupText(const QString &path)
 {
     return tr("%1 不是参数包文件（没有 ParaCfg 组）！").arg(path);
-}
-
-QString ParameterPackage::unreadableText(const QString &path)
-{
-    return tr("无法读取文件%1").arg(path);
-}
-
-QString ParameterPackage::notUtf8Text(const QString &path)
-{
-    return tr("文件不是UTF-8编码：%1").arg(path);
 }
 
 QString ParameterPackage::emptyPackageText()

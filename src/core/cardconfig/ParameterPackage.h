@@ -52,7 +52,5 @@ public:
     static QString unknownKeyText(const QString &key);
     static QString emptyKeyText(const QString &key);
     static QString noGroupText(const QString &path);
-    static QString unreadableText(const QString &path);
-    static QString notUtf8Text(const QString &path);
     static QString emptyPackageText();
 };

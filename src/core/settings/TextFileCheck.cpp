@@ -1,6 +1,9 @@
 #include "TextFileCheck.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
 
 bool TextFileCheck::isUtf8(const QString &path)
@@ -20,4 +23,29 @@ bool TextFileCheck::isUtf8(const QString &path)
             return false;
     }
     return state.remainingChars == 0;
+}
+
+bool TextFileCheck::isReadableUtf8(const QString &path, QString *error)
+{
+    QFile probe(path);
+    QString text;
+    if (!QFileInfo(path).isFile() || !probe.open(QIODevice::ReadOnly))
+        text = unreadableText(path);
+    else if (!isUtf8(path))
+        text = notUtf8Text(path);
+    if (text.isEmpty())
+        return true;
+    if (error)
+        *error = text;
+    return false;
+}
+
+QString TextFileCheck::unreadableText(const QString &path)
+{
+    return QCoreApplication::translate("TextFileCheck", "无法读取文件%1").arg(QDir::toNativeSeparators(path));
+}
+
+QString TextFileCheck::notUtf8Text(const QString &path)
+{
+    return QCoreApplication::translate("TextFileCheck", "文件不是UTF-8编码：%1").arg(QDir::toNativeSeparators(path));
 }

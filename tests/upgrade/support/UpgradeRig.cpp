@@ -31,32 +31,21 @@ UpgradeRig::~UpgradeRig()
     m_detector.reset();
     m_engine.reset();
     m_link.reset();
-    if (m_sim.state() != QProcess::NotRunning) {
-        m_sim.terminate();
-        if (!m_sim.waitForFinished(5000)) {
-            m_sim.kill();
-            m_sim.waitForFinished(5000);
-        }
-    }
+    m_sim.stop();
 }
 
 bool UpgradeRig::startSim(const QStringList &extra)
 {
-    const QString program = qEnvironmentVariable("KRMSIM");
-    if (program.isEmpty() || !m_dir.isValid())
+    const bool ready = m_sim.start(
+        QStringList{QStringLiteral("--boards"), QStringLiteral("1"), QStringLiteral("--dump-firmware"), dumpDir()} + extra,
+        QStringLiteral("ttyKRM"));
+    if (!ready) {
+        qWarning("%s", qPrintable(m_sim.errorString()));
         return false;
-    m_pty = m_dir.filePath(QStringLiteral("ttyKRM"));
-    const QString ready = m_dir.filePath(QStringLiteral("ready"));
-    QObject::connect(&m_sim, &QProcess::readyReadStandardOutput, [this] { m_simOut += m_sim.readAllStandardOutput(); });
-    QObject::connect(&m_sim, &QProcess::readyReadStandardError, [this] { m_simOut += m_sim.readAllStandardError(); });
-    m_sim.start(program, QStringList{QStringLiteral("--pty"), m_pty, QStringLiteral("--boards"), QStringLiteral("1"),
-                                     QStringLiteral("--dump-firmware"), dumpDir(), QStringLiteral("--ready-file"), ready}
-                             + extra);
-    if (!m_sim.waitForStarted(10000))
-        return false;
-    const QString pty = m_pty;
+    }
+    const QString pty = m_sim.port();
     m_detector->setPortSource([pty] { return QStringList{pty}; });
-    return QTest::qWaitFor([&] { return QFile::exists(ready); }, 10000);
+    return true;
 }
 
 bool UpgradeRig::connect()

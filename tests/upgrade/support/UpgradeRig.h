@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 
+#include "common/KrmsimProcess.h"
 #include "common/ScriptedPrompter.h"
 
 class CommandEngine;
@@ -26,10 +25,10 @@ public:
     // Finds board 1 and marks the system connected, as start-up detection does.
     bool connect();
 
-    QString ptyPath() const { return m_pty; }
-    QString dumpDir() const { return m_dir.filePath(QStringLiteral("fw")); }
-    QString filePath(const QString &name) const { return m_dir.filePath(name); }
-    QByteArray simOutput() const { return m_simOut; }
+    QString ptyPath() const { return m_sim.port(); }
+    QString dumpDir() const { return m_sim.path(QStringLiteral("fw")); }
+    QString filePath(const QString &name) const { return m_sim.path(name); }
+    QByteArray simOutput() const { return m_sim.output() + m_sim.errorOutput(); }
 
     CommandEngine *engine() const { return m_engine.get(); }
     SystemDetector *detector() const { return m_detector.get(); }
@@ -38,10 +37,7 @@ public:
     ScriptedPrompter prompter;
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_sim;
-    QByteArray m_simOut;
-    QString m_pty;
+    KrmsimProcess m_sim;
     std::unique_ptr<SerialLink> m_link;
     std::unique_ptr<CommandEngine> m_engine;
     std::unique_ptr<SystemDetector> m_detector;
