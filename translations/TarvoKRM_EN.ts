@@ -3259,6 +3259,18 @@ Set its full path in the setting %2.</translation>
         <source>恢复未完成：%1</source>
         <translation>Restore not completed: %1</translation>
     </message>
+    <message>
+        <source>选择已发送的显示屏连接配置文件</source>
+        <translation>Choose the display connection file that was sent</translation>
+    </message>
+    <message>
+        <source>未选择已发送的连接文件，BNC切割表无法从屏体读回</source>
+        <translation>No connection file that was sent was chosen; the BNC cutting tables cannot be read back from the wall</translation>
+    </message>
+    <message>
+        <source>屏体连接已写入，未校验：BNC切割表无法读回。</source>
+        <translation>Screen connection written, not verified: the BNC cutting tables cannot be read back.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarDialog</name>
