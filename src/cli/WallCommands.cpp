@@ -335,7 +335,7 @@ const CommandRegistrar kWall({
     QStringLiteral("backup DIR [--force] [--screen FILE.ini] | restore DIR [--only rcfg,screen,adjust,gamma] | restore PACKAGE.ini | diff DIR"),
     QStringLiteral("Back up the whole wall into a folder, restore it, or compare the wall with it"),
     QStringLiteral(
-        "backup DIR [--force]\n"
+        "backup DIR [--force] [--screen FILE.ini]\n"
         "    counts the boards and reads, per board, the version record, the receiving-card\n"
         "    configuration (.rcfg), the display adjustment (.ini) and the gamma table (.gamdat),\n"
         "    then the screen connection of the whole wall, into DIR with a manifest.json\n"
