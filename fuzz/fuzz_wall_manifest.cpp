@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             __builtin_trap();
         return 0;
     }
+    if (manifest.product != WallManifest::productName(0) && manifest.product != WallManifest::productName(1))
+        __builtin_trap();
     for (const WallManifest::File &f : manifest.files)
         if (!WallManifest::safePath(f.path) || f.sha256.size() != 64)
             __builtin_trap();

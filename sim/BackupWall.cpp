@@ -24,8 +24,10 @@ bool configure(const QString &folder, SimChain::Config *config, QString *error)
         return false;
     }
     config->boards = manifest.boardCount;
+    config->product = manifest.productType() == 1 ? SimChain::Product::Bnc : SimChain::Product::Hdmi;
     while (config->identities.size() < manifest.boardCount) {
         BoardIdentity id;
+        id.product = manifest.productType() == 1 ? QStringLiteral("BNC") : QStringLiteral("HDMI");
         id.cabinetId = QString::number(config->identities.size() + 1);
         config->identities << id;
     }

@@ -202,8 +202,14 @@ bool SimOptions::parse(const QStringList &arguments, SimOptions *out, int *exitC
         // The backup decides the board count and each board's record; the options above give way.
         o.fromBackup = p.value(QStringLiteral("from-backup"));
         o.chain.identities.clear();
+        const SimChain::Product asked = o.chain.product;
         if (!BackupWall::configure(o.fromBackup, &o.chain, &error))
             return fail(error, exitCode);
+        // The backup's product type holds unless --product says another.
+        if (p.isSet(QStringLiteral("product")) && o.chain.product != asked)
+            return fail(QStringLiteral("--product %1 does not fit the backup, taken on a %2 product")
+                            .arg(product, o.chain.product == SimChain::Product::Bnc ? QStringLiteral("bnc") : QStringLiteral("hdmi")),
+                        exitCode);
         if (o.meter.board > o.chain.boards)
             o.meter.board = 1;
     }

@@ -3243,6 +3243,18 @@ Set its full path in the setting %2.</translation>
         <source>恢复未完成：%1</source>
         <translation>Restore not completed: %1</translation>
     </message>
+    <message>
+        <source>选择已发送的显示屏连接配置文件</source>
+        <translation>Choose the display connection file that was sent</translation>
+    </message>
+    <message>
+        <source>未选择已发送的连接文件，BNC切割表无法从屏体读回</source>
+        <translation>No connection file that was sent was chosen; the BNC cutting tables cannot be read back from the wall</translation>
+    </message>
+    <message>
+        <source>屏体连接已写入，未校验：BNC切割表无法读回。</source>
+        <translation>Screen connection written, not verified: the BNC cutting tables cannot be read back.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarDialog</name>
@@ -5385,6 +5397,25 @@ Start the upgrade?</translation>
     </message>
 </context>
 <context>
+    <name>WallBncScreen</name>
+    <message>
+        <source>%1中没有BNC口上的单元格</source>
+        <translation>%1 has no cells on a BNC port</translation>
+    </message>
+    <message>
+        <source>BNC口切割表不能从屏体读回</source>
+        <translation>the BNC cutting tables cannot be read back from the wall</translation>
+    </message>
+    <message>
+        <source>已写入，未校验：BNC口切割表不能读回</source>
+        <translation>written, not verified: the BNC cutting tables cannot be read back</translation>
+    </message>
+    <message>
+        <source>未比较：BNC口切割表不能读回</source>
+        <translation>not compared: the BNC cutting tables cannot be read back</translation>
+    </message>
+</context>
+<context>
     <name>WallDiff</name>
     <message>
         <source>%1：备份中没有</source>
@@ -5493,6 +5524,18 @@ Start the upgrade?</translation>
         <source>不可读</source>
         <translation>unreadable</translation>
     </message>
+    <message>
+        <source>清单的"product"为%1，本程序只认识"hdmi"和"bnc"</source>
+        <translation>the manifest's "product" is %1; this program knows "hdmi" and "bnc"</translation>
+    </message>
+    <message>
+        <source>非文本</source>
+        <translation>not a text</translation>
+    </message>
+    <message>
+        <source>备份取自%1产品，当前产品类型为%2</source>
+        <translation>the backup was taken on a %1 product, the current product type is %2</translation>
+    </message>
 </context>
 <context>
     <name>WallPainter</name>
@@ -5569,6 +5612,14 @@ Start the upgrade?</translation>
         <source>系统没有再次应答，其余部分将无法读取</source>
         <translation>the system did not answer again; the remaining parts will fail</translation>
     </message>
+    <message>
+        <source>不能读取%1：%2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>screen：取自%1（%2）</source>
+        <translation>screen: taken from %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>WallRestore</name>
@@ -5617,6 +5668,10 @@ Start the upgrade?</translation>
     <message>
         <source>读回与备份不一致</source>
         <translation>the read back differs from the backup</translation>
+    </message>
+    <message>
+        <source>%1；未写入任何内容</source>
+        <translation>%1; nothing written</translation>
     </message>
 </context>
 <context>

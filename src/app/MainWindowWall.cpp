@@ -8,6 +8,8 @@
 #include "detect/SystemDetector.h"
 #include "engine/CommandEngine.h"
 #include "link/SerialLink.h"
+#include "screen/ConnectionFile.h"
+#include "wall/WallBncScreen.h"
 #include "wall/WallManifest.h"
 #include "wall/WallParts.h"
 #include "wall/WallReader.h"
@@ -60,9 +62,21 @@ void MainWindow::on_pushButton_WallBackup_clicked()
     if (!QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
         && !m_dialogs->question(this, tr("备份整屏"), tr("文件夹不是空的，同名文件将被替换。是否继续？")))
         return;
+    // A BNC wall's cutting tables cannot be read back: the connection file that was sent
+    // stands for them; without one the backup has no screen part and says so.
+    QString screenFile;
+    if (m_prodType == PROD_TYPE_BNC) {
+        screenFile = m_dialogs->openFileName(this, tr("选择已发送的显示屏连接配置文件"), ConnectionFile::fileFilter());
+        QString error;
+        if (!screenFile.isEmpty() && WallBncScreen::frames(screenFile, &error).isEmpty()) {
+            m_dialogs->warning(this, tr("备份整屏"), error);
+            return;
+        }
+    }
     QProgressDialog *progress = wallProgress(this, tr("备份整屏"));
     auto *reader = new WallReader(m_engine, m_serialLink, this);
     reader->setProductType(m_prodType);
+    reader->setBncScreenFile(screenFile, tr("未选择已发送的连接文件，BNC切割表无法从屏体读回"));
     reader->setReconnect([this](std::function<void(bool)> done) {
         m_detector->detectBoard(1, [this, done](bool found) {
             m_engine->setSystemConnected(found);
@@ -125,15 +139,20 @@ void MainWindow::on_pushButton_WallRestore_clicked()
     connect(restore, &WallRestore::finished, this, [this, restore, progress](bool ok, const QString &error) {
         progress->deleteLater();
         restore->deleteLater();
+        // Written but beyond the read back: a BNC wall's screen connection.
+        const QString unverified = restore->unverified().isEmpty()
+            ? QString()
+            : QLatin1Char('\n') + tr("屏体连接已写入，未校验：BNC切割表无法读回。");
         if (ok) {
-            m_dialogs->information(this, tr("恢复整屏"), tr("已写入，读回与备份一致。"));
+            m_dialogs->information(this, tr("恢复整屏"), tr("已写入，读回与备份一致。") + unverified);
             return;
         }
         QStringList lines;
         for (const WallDiff::Difference &d : restore->differences())
             lines << d.text();
         m_dialogs->warning(this, tr("恢复整屏"),
-                           tr("恢复未完成：%1").arg(error) + (lines.isEmpty() ? QString() : QLatin1Char('\n') + shortList(lines)));
+                           tr("恢复未完成：%1").arg(error) + (lines.isEmpty() ? QString() : QLatin1Char('\n') + shortList(lines))
+                               + unverified);
     });
     restore->start(folder, steps, count);
 }

@@ -17,6 +17,7 @@
 #include "cardconfig/ParameterPackage.h"
 #include "engine/CommandEngine.h"
 #include "wall/PackageCheck.h"
+#include "wall/WallBncScreen.h"
 #include "wall/WallDiff.h"
 #include "wall/WallParts.h"
 #include "wall/WallReader.h"
@@ -94,19 +95,29 @@ int runBackup(CliContext &ctx, const QStringList &args)
 {
     CommandWords w;
     QString error;
-    if (!CommandWords::split(args, {}, {}, &w, &error, {"force"}))
+    if (!CommandWords::split(args, {"screen"}, {}, &w, &error, {"force"}))
         return ctx.usageError(error);
     if (w.plain.size() != 1)
         return ctx.usageError(QStringLiteral("backup needs one DIR"));
+    // A BNC wall's layout cannot be read back; the connection file that was sent stands for it.
+    const bool bnc = productType(ctx) == 1;
+    const QString screenFile = w.value(QStringLiteral("screen"));
+    if (w.has(QStringLiteral("screen")) && !bnc)
+        return ctx.usageError(QStringLiteral("--screen is for a BNC product (--product bnc); an HDMI wall's screen connection is read back"));
+    if (!screenFile.isEmpty() && WallBncScreen::frames(screenFile, &error).isEmpty())
+        return ctx.fail(error + QStringLiteral("; nothing written"));
     const QString folder = QDir(w.plain.first()).absolutePath();
     const QDir dir(folder);
     if (dir.exists() && !dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) && !w.has(QStringLiteral("force")))
         return ctx.fail(QStringLiteral("%1 is not empty; give --force to write the backup into it").arg(folder));
     if (!QDir().mkpath(folder))
         return ctx.fail(QStringLiteral("cannot create %1").arg(folder));
-    return withWall(ctx, [&ctx, folder](LinkSession *session, int count) {
+    return withWall(ctx, [&ctx, folder, bnc, screenFile](LinkSession *session, int count) {
         say(ctx, QStringLiteral("%1 boards").arg(count));
         WallReader *reader = newReader(ctx, session);
+        if (bnc)
+            reader->setBncScreenFile(screenFile, WallBncScreen::unreadableText()
+                                                     + QStringLiteral("; give the connection file that was sent with --screen FILE.ini"));
         QObject::connect(reader, &WallReader::finished, session, [&ctx, session, reader, folder](bool allRead) {
             WallManifest m = reader->manifest();
             m.date = QDateTime::currentDateTimeUtc();
@@ -294,6 +305,8 @@ int runRestore(CliContext &ctx, const QStringList &args)
         QObject::connect(restore, &WallRestore::progress, session, [&ctx](const QString &text) { say(ctx, text); });
         QObject::connect(restore, &WallRestore::finished, session, [&ctx, restore](bool ok, const QString &error) {
             printDifferences(restore->differences(), ctx.err());
+            for (const QString &part : restore->unverified())
+                say(ctx, QStringLiteral("%1: %2").arg(part, WallBncScreen::notVerifiedText()));
             if (!ok) {
                 ctx.finish(ctx.fail(error));
                 return;
@@ -305,7 +318,7 @@ int runRestore(CliContext &ctx, const QStringList &args)
     });
 }
 
-QJsonObject diffJson(const QList<WallDiff::Difference> &differences, const WallManifest &read)
+QJsonObject diffJson(const QList<WallDiff::Difference> &differences, const WallManifest &read, const QStringList &notCompared)
 {
     QJsonArray list;
     for (const WallDiff::Difference &d : differences) {
@@ -328,6 +341,10 @@ QJsonObject diffJson(const QList<WallDiff::Difference> &differences, const WallM
     QJsonObject root;
     root.insert(QStringLiteral("differences"), list);
     root.insert(QStringLiteral("unread"), unread);
+    QJsonArray skipped;
+    for (const QString &part : notCompared)
+        skipped.append(QJsonObject{{QStringLiteral("part"), part}, {QStringLiteral("reason"), WallBncScreen::notComparedText()}});
+    root.insert(QStringLiteral("notCompared"), skipped);
     return root;
 }
 
@@ -343,6 +360,9 @@ int runDiff(CliContext &ctx, const QStringList &args)
     WallManifest manifest;
     if (!WallManifest::load(folder, &manifest, &error))
         return ctx.fail(error);
+    const QString clash = manifest.productClash(productType(ctx));
+    if (!clash.isEmpty())
+        return ctx.fail(clash);
     const QStringList problems = manifest.verify(folder);
     if (!problems.isEmpty())
         return ctx.fail(QStringLiteral("the folder does not match its manifest:\n  ") + problems.join(QStringLiteral("\n  ")));
@@ -357,11 +377,17 @@ int runDiff(CliContext &ctx, const QStringList &args)
         }
         WallReader *reader = newReader(ctx, session);
         const int boards = qMax(count, manifest.boardCount);
-        const QStringList parts = partsOf(manifest);
-        QObject::connect(reader, &WallReader::finished, session, [&ctx, reader, readDir, folder, parts, boards](bool allRead) {
+        QStringList parts = partsOf(manifest);
+        QStringList notCompared;
+        // A BNC wall's cutting tables cannot be read back: its screen part is left out, said once.
+        if (productType(ctx) == 1 && parts.removeAll(WallParts::kScreen) > 0) {
+            notCompared << WallParts::kScreen;
+            say(ctx, QStringLiteral("%1: %2").arg(WallParts::kScreen, WallBncScreen::notComparedText()));
+        }
+        QObject::connect(reader, &WallReader::finished, session, [&ctx, reader, readDir, folder, parts, boards, notCompared](bool allRead) {
             const QList<WallDiff::Difference> differences = WallDiff::compare(folder, readDir->path(), parts, boards);
             if (ctx.options().json) {
-                ctx.out() << QJsonDocument(diffJson(differences, reader->manifest())).toJson(QJsonDocument::Indented);
+                ctx.out() << QJsonDocument(diffJson(differences, reader->manifest(), notCompared)).toJson(QJsonDocument::Indented);
                 ctx.out().flush();
             } else {
                 printDifferences(differences, ctx.out());
@@ -390,21 +416,26 @@ int runWall(CliContext &ctx)
 
 const CommandRegistrar kWall({
     QStringLiteral("wall"),
-    QStringLiteral("backup DIR [--force] | restore DIR [--only rcfg,screen,adjust,gamma] | restore PACKAGE.ini | diff DIR"),
+    QStringLiteral("backup DIR [--force] [--screen FILE.ini] | restore DIR [--only rcfg,screen,adjust,gamma] | restore PACKAGE.ini | diff DIR"),
     QStringLiteral("Back up the whole wall into a folder, restore it, or compare the wall with it"),
     QStringLiteral(
-        "backup DIR [--force]\n"
+        "backup DIR [--force] [--screen FILE.ini]\n"
         "    counts the boards and reads, per board, the version record, the receiving-card\n"
         "    configuration (.rcfg), the display adjustment (.ini) and the gamma table (.gamdat),\n"
         "    then the screen connection of the whole wall, into DIR with a manifest.json\n"
         "    (docs/WALL-BACKUP.md), and per board a parameter package (boardN/package.ini)\n"
         "    naming that board's files. DIR must be empty unless --force. A part that cannot be\n"
         "    read is named in the manifest and on stderr; the rest is kept; exit 1 then.\n"
+        "    On a BNC product (--product bnc) the cutting tables cannot be read back: --screen\n"
+        "    FILE.ini gives the connection file that was sent, kept as the backup's screen.ini;\n"
+        "    without it the screen part is not in the backup. The manifest records the product;\n"
+        "    restore and diff refuse a backup of the other product type.\n"
         "restore DIR [--only rcfg,screen,adjust,gamma]\n"
         "    refuses a folder whose files do not match its manifest, shows what it will write\n"
         "    and asks (--yes answers yes), writes with the pages' builders (the configuration\n"
         "    solidified, the adjustment saved to hardware), reads the written parts back and\n"
-        "    compares; exit 0 only when the read back matches.\n"
+        "    compares; exit 0 only when the read back matches. A BNC wall's screen part is\n"
+        "    sent as its cutting tables and reported as written, not verified.\n"
         "restore PACKAGE.ini\n"
         "    a parameter package made elsewhere (a backup's boardN/package.ini included): its\n"
         "    components are listed, then, after asking, sent to the --board as the data package\n"
@@ -415,7 +446,8 @@ const CommandRegistrar kWall({
         "    reads the wall and prints, per part, each field that differs from the backup\n"
         "    (\"board 2 rcfg: Group/Key: backup X, wall Y\"); nothing when they match.\n"
         "    Exit 0 when nothing differs, 1 when something does or a part cannot be read.\n"
-        "    --json prints {\"differences\": [...], \"unread\": [...]} instead.\n"
+        "    --json prints {\"differences\": [...], \"unread\": [...], \"notCompared\": [...]}\n"
+        "    instead. A BNC wall's screen part is not compared (said once on stderr).\n"
         "Progress goes to stderr. The boards are counted over the serial ports (--port or a\n"
         "scan); --listen is not taken."),
     1,

@@ -9,6 +9,7 @@
 #include "adjust/GammaFile.h"
 #include "detect/HardwareInfoPage.h"
 #include "detect/SystemDetector.h"
+#include "screen/ConnectionFile.h"
 #include "settings/AppPaths.h"
 #include "wall/WallManifest.h"
 
@@ -24,6 +25,7 @@ class WallDialogs : public Dialogs
 public:
     QStringList *texts;
     QString folder;
+    QString screenFile; // the answer to the connection file dialog; empty: cancelled
     explicit WallDialogs(QStringList *t) : texts(t) {}
     void warning(QWidget *, const QString &, const QString &x) override { texts->append(x); }
     void critical(QWidget *, const QString &, const QString &x) override { texts->append(x); }
@@ -34,6 +36,7 @@ public:
         return true;
     }
     QString existingDirectory(QWidget *, const QString &) override { return folder; }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return screenFile; }
 };
 
 } // namespace
@@ -48,6 +51,7 @@ private slots:
     void cleanupTestCase();
     void versionsSideBySide();
     void backupThenRestore();
+    void bncBackupTakesTheFileThatWasSent();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -157,6 +161,47 @@ void tst_WallWindow::backupThenRestore()
     QVERIFY2(m_texts.at(0).startsWith(QStringLiteral("将写入3块板卡：")), qPrintable(m_texts.at(0)));
     QVERIFY2(m_texts.at(0).contains(QStringLiteral("板卡2 rcfg")), qPrintable(m_texts.at(0)));
     QCOMPARE(m_texts.at(1), QStringLiteral("已写入，读回与备份一致。"));
+}
+
+// On a BNC product the cutting tables cannot be read back: the backup asks for the connection
+// file that was sent and keeps it; cancelled, the summary names the screen part as not read.
+void tst_WallWindow::bncBackupTakesTheFileThatWasSent()
+{
+    m_window->SlotSetProdType(PROD_TYPE_BNC);
+    StandardScreen screen;
+    screen.columns = 2;
+    screen.rows = 1;
+    screen.cardWidth = 64;
+    screen.cardHeight = 32;
+    screen.cells[2] = {QPoint(1, 0), QPoint(0, 0)};
+    QString error;
+    QVERIFY(ConnectionFile::save(screen, screen.cells[2], path("bnc-sent.ini"), &error));
+
+    const QString cancelled = path("bnc-cancelled");
+    QVERIFY(QDir().mkpath(cancelled));
+    m_dialogs->folder = cancelled;
+    m_dialogs->screenFile.clear();
+    m_texts.clear();
+    m_window->findChild<QPushButton *>("pushButton_WallBackup")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_texts.isEmpty(), 60000);
+    QVERIFY2(m_texts.last().contains(QStringLiteral("screen: 未选择已发送的连接文件")), qPrintable(m_texts.last()));
+
+    const QString kept = path("bnc-kept");
+    QVERIFY(QDir().mkpath(kept));
+    m_dialogs->folder = kept;
+    m_dialogs->screenFile = path("bnc-sent.ini");
+    m_texts.clear();
+    m_window->findChild<QPushButton *>("pushButton_WallBackup")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_texts.isEmpty(), 60000);
+    m_window->SlotSetProdType(PROD_TYPE_HDMI);
+    QCOMPARE(m_texts, QStringList{QStringLiteral("已保存16个文件到 %1。").arg(kept)});
+    WallManifest manifest;
+    QVERIFY2(WallManifest::load(kept, &manifest, &error), qPrintable(error));
+    QCOMPARE(manifest.product, QStringLiteral("bnc"));
+    QFile sent(path("bnc-sent.ini"));
+    QFile copy(QDir(kept).filePath("screen.ini"));
+    QVERIFY(sent.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), sent.readAll());
 }
 
 QTEST_MAIN(tst_WallWindow)

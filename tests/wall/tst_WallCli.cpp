@@ -12,6 +12,7 @@
 #include "adjust/GammaFile.h"
 #include "cardconfig/RcfgFile.h"
 #include "screen/ConnectionFile.h"
+#include "screen/ScreenFrames.h"
 #include "cardconfig/ParameterPackage.h"
 #include "wall/WallManifest.h"
 #include "wall/WallParts.h"
@@ -35,11 +36,14 @@ private slots:
     void simulatorStartsFromBackup();
     void readsJsonMatchTheFile_data();
     void readsJsonMatchTheFile();
+    void bncWallKeepsTheFileThatWasSent();
+    void productClashRefused_data();
+    void productClashRefused();
 
 private:
     ProgramRun krmctl(const QStringList &args, const QString &tty = QString());
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    void setUpWall(const QString &tty);
+    void setUpWall(const QString &tty, const QStringList &global = {});
     bool startSim(QProcess &sim, QByteArray &out, const QString &tty, const QStringList &extra);
     static void stopSim(QProcess &sim);
     // "part board field" of each line of a text diff.
@@ -52,6 +56,7 @@ private:
     QProcess m_sim;
     QByteArray m_simOut;
     QString m_backup; // the backup taken by backupChangeDiffRestore, before the wall changed
+    QString m_bncBackup; // the backup taken by bncWallKeepsTheFileThatWasSent
 };
 
 void tst_WallCli::initTestCase()
@@ -132,7 +137,7 @@ QString tst_WallCli::copyFolder(const QString &from, const QString &to)
     return to;
 }
 
-void tst_WallCli::setUpWall(const QString &tty)
+void tst_WallCli::setUpWall(const QString &tty, const QStringList &global)
 {
     // A wall as set up on site: an adjustment saved to hardware, then a custom gamma, on every board.
     DisplayAdjustFile::Content adjust;
@@ -141,13 +146,13 @@ void tst_WallCli::setUpWall(const QString &tty)
     adjust.model.fixedGammaMode = 1;
     adjust.model.fixedGamma = 26;
     QVERIFY(DisplayAdjustFile::save(adjust, path("site.ini"), nullptr));
-    ProgramRun r = krmctl({"adjust", "save", path("site.ini")}, tty);
+    ProgramRun r = krmctl(global + QStringList{"adjust", "save", path("site.ini")}, tty);
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     GammaFile::Content gamma;
     gamma.params = CustomGammaParams{1, 8, 250, 16, 4095, 24, 2};
     QVERIFY(GammaCurves::custom(gamma.params, &gamma.table, nullptr));
     QVERIFY(GammaFile::save(gamma, path("site.gamdat"), nullptr));
-    r = krmctl({"gamma", "send", path("site.gamdat")}, tty);
+    r = krmctl(global + QStringList{"gamma", "send", path("site.gamdat")}, tty);
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
 }
 
@@ -439,6 +444,170 @@ void tst_WallCli::readsJsonMatchTheFile()
         const QString expected = v.type() == QVariant::StringList ? v.toStringList().join(',') : v.toString();
         QCOMPARE(values.value(key).toString(), expected);
     }
+}
+
+// A BNC wall: its layout lives in the per-port cutting tables, which cannot be read back, so a
+// backup keeps the connection file that was sent; the restore sends its tables again and the
+// simulated boards then hold exactly what the file says.
+void tst_WallCli::bncWallKeepsTheFileThatWasSent()
+{
+    QProcess sim;
+    QByteArray out;
+    const QString tty = path("tty-bnc");
+    QVERIFY(startSim(sim, out, tty, {"--product", "bnc"}));
+    const QStringList bnc{"--product", "bnc"};
+    setUpWall(tty, bnc);
+    if (QTest::currentTestFailed())
+        return;
+    auto run = [&](const QStringList &args) { return krmctl(bnc + args, tty); };
+
+    // Port 1 takes the top row right to left, port 2 two cells of the bottom row.
+    StandardScreen screen;
+    screen.columns = 3;
+    screen.rows = 2;
+    screen.cardWidth = 128;
+    screen.cardHeight = 64;
+    screen.cells[1] = {QPoint(2, 0), QPoint(1, 0), QPoint(0, 0)};
+    screen.cells[2] = {QPoint(0, 1), QPoint(1, 1)};
+    const QVector<QPoint> clicks = screen.cells[1] + screen.cells[2];
+    QString error;
+    QVERIFY(ConnectionFile::save(screen, clicks, path("bnc-sent.ini"), &error));
+    StandardScreen other = screen;
+    std::reverse(other.cells[1].begin(), other.cells[1].end());
+    QVERIFY(ConnectionFile::save(other, other.cells[1] + other.cells[2], path("bnc-other.ini"), &error));
+    ProgramRun r = run({"screen", "send", path("bnc-sent.ini"), "--output", "bnc"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+    // Without the file the screen part is named, with the way to give it; the rest is kept.
+    const QString unread = path("bnc-noscreen");
+    r = run({"wall", "backup", unread});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("not in the backup: screen (the BNC cutting tables cannot be read back")
+                 && r.err.contains("--screen"), qPrintable(r.err));
+    WallManifest manifest;
+    QVERIFY2(WallManifest::load(unread, &manifest, &error), qPrintable(error));
+    QCOMPARE(manifest.product, QStringLiteral("bnc"));
+    QCOMPARE(manifest.failed.size(), 1);
+    QCOMPARE(manifest.failed.first().part, WallParts::kScreen);
+    QVERIFY(!manifest.find(WallParts::kScreen, 0));
+    QCOMPARE(manifest.files.size(), 5 * 3); // four parts and a package per board
+    QCOMPARE(manifest.verify(unread), QStringList());
+
+    m_bncBackup = path("bnc-backup");
+    r = run({"wall", "backup", m_bncBackup, "--screen", path("bnc-sent.ini")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains("screen: taken from " + path("bnc-sent.ini")), qPrintable(r.err));
+    QVERIFY2(WallManifest::load(m_bncBackup, &manifest, &error), qPrintable(error));
+    QCOMPARE(manifest.product, QStringLiteral("bnc"));
+    QVERIFY(manifest.failed.isEmpty());
+    QVERIFY(manifest.find(WallParts::kScreen, 0));
+    QCOMPARE(manifest.find(WallParts::kScreen, 0)->frames, QStringList()); // nothing read it
+    QFile sent(path("bnc-sent.ini"));
+    QFile kept(QDir(m_bncBackup).filePath("screen.ini"));
+    QVERIFY(sent.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), sent.readAll());
+
+    // The wall changes: the brightness of board 1 and port 1's order.
+    r = run({"--board", "1", "adjust", "brightness", "100"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    r = run({"screen", "send", path("bnc-other.ini"), "--output", "bnc"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+    // The diff names what it can read and says once that the screen is left out.
+    r = run({"wall", "diff", m_bncBackup});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(textFields(r.out) == QStringList{"board 1 adjust Brightness/Brightness"}, qPrintable(r.out));
+    QCOMPARE(r.err.count("screen: not compared"), 1);
+    const ProgramRun json = run({"--json", "wall", "diff", m_bncBackup});
+    const QJsonObject doc = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(doc.value("differences").toArray().size(), 1);
+    QCOMPARE(doc.value("notCompared").toArray().first().toObject().value("part").toString(), WallParts::kScreen);
+
+    r = run({"--yes", "wall", "restore", m_bncBackup});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains("screen: written, not verified"), qPrintable(r.err));
+    r = run({"wall", "diff", m_bncBackup});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QCOMPARE(r.out, QString());
+
+    // Each port's tables as the boards hold them now: those of the file that was sent.
+    ConnectionFile::Content content;
+    QVERIFY(ConnectionFile::load(path("bnc-sent.ini"), &content, &error));
+    const QStringList writes = ScreenFrames::bnc(ConnectionFile::layoutOn(content, false, 0), &error);
+    QCOMPARE(writes.size(), 8); // two ports, four tables each
+    QStringList reads;
+    QStringList expected;
+    for (const QString &w : writes) {
+        const QString data = w.mid(38);
+        QString read = ScreenFrames::readFrame(w.mid(6, 4), 1, data.size() / 2);
+        read.replace(14, 2, w.mid(14, 2)); // the output byte: the port
+        reads << read;
+        expected << w.mid(6, 4) + QLatin1Char(' ') + data;
+    }
+    for (int board = 1; board <= 3; ++board) {
+        r = run(QStringList{"--board", QString::number(board), "send"} + reads);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    }
+
+    // A simulated wall started from the backup is a BNC chain holding the same tables.
+    QProcess fromBackup;
+    QByteArray fromOut;
+    const QString tty2 = path("tty-bnc-from-backup");
+    stopSim(sim);
+    QVERIFY(startSim(fromBackup, fromOut, tty2, {"--from-backup", m_bncBackup}));
+    r = krmctl(bnc + QStringList{"--board", "2", "send"} + reads, tty2);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    r = krmctl(bnc + QStringList{"wall", "diff", m_bncBackup}, tty2);
+    stopSim(fromBackup);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+
+    // An explicit product type the backup was not taken on is refused at start.
+    QProcess clash;
+    clash.start(m_simProgram, {"--pty", path("tty-bnc-clash"), "--product", "hdmi", "--from-backup", m_bncBackup});
+    QVERIFY(clash.waitForFinished(10000));
+    QCOMPARE(clash.exitCode(), 2);
+    QVERIFY2(clash.readAllStandardError().contains("--product hdmi does not fit the backup, taken on a bnc product"),
+             "names both product types");
+}
+
+void tst_WallCli::productClashRefused_data()
+{
+    QTest::addColumn<QStringList>("args"); // DIR stands for the backup
+    QTest::addColumn<QString>("message");
+    QTest::newRow("restore a BNC backup on HDMI") << QStringList{"--yes", "wall", "restore", "DIR"}
+                                                  << "the backup was taken on a BNC product, the current product type is HDMI";
+    QTest::newRow("diff a BNC backup on HDMI") << QStringList{"--product", "hdmi", "wall", "diff", "DIR"}
+                                               << "the backup was taken on a BNC product, the current product type is HDMI";
+    QTest::newRow("--screen on HDMI") << QStringList{"wall", "backup", "NEW", "--screen", "DIR/screen.ini"}
+                                      << "--screen is for a BNC product";
+    QTest::newRow("--screen without BNC cells") << QStringList{"--product", "bnc", "wall", "backup", "NEW", "--screen", "EMPTY"}
+                                                << "has no cells on a BNC port; nothing written";
+}
+
+// Refused before anything is sent or written, naming why.
+void tst_WallCli::productClashRefused()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    if (m_bncBackup.isEmpty())
+        QSKIP("needs the backup of bncWallKeepsTheFileThatWasSent");
+    StandardScreen empty;
+    empty.columns = 2;
+    empty.rows = 1;
+    empty.cardWidth = 64;
+    empty.cardHeight = 32;
+    QString error;
+    QVERIFY(ConnectionFile::save(empty, {}, path("no-cells.ini"), &error));
+    const QString fresh = path(QStringLiteral("clash-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+    for (QString &a : args)
+        a.replace("DIR", m_bncBackup).replace("NEW", fresh).replace("EMPTY", path("no-cells.ini"));
+    const ProgramRun r = krmctl(args);
+    QVERIFY2(r.exitCode != 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY2(!r.err.contains("writing") && !r.err.contains("reading"), qPrintable(r.err));
+    QVERIFY(!QFile::exists(QDir(fresh).filePath("manifest.json")));
 }
 
 QTEST_GUILESS_MAIN(tst_WallCli)

@@ -24,5 +24,5 @@ QString EnglishFor::translate(const char *context, const char *sourceText, const
 QSet<QString> EnglishFor::wallContexts()
 {
     return {QStringLiteral("WallReader"), QStringLiteral("WallRestore"), QStringLiteral("WallDiff"),
-            QStringLiteral("WallManifest"), QStringLiteral("WallParts"), QStringLiteral("PackageCheck")};
+            QStringLiteral("WallManifest"), QStringLiteral("WallParts"), QStringLiteral("PackageCheck"), QStringLiteral("WallBncScreen")};
 }

@@ -76,6 +76,7 @@ QByteArray WallManifest::toJson() const
     root.insert(QStringLiteral("programVersion"), programVersion);
     root.insert(QStringLiteral("link"), link);
     root.insert(QStringLiteral("boardCount"), boardCount);
+    root.insert(QStringLiteral("product"), product);
     QJsonArray files;
     for (const File &f : this->files) {
         QJsonObject o;
@@ -123,6 +124,16 @@ bool WallManifest::parse(const QByteArray &json, WallManifest *out, QString *err
     if (!wholeNumber(root.value(QStringLiteral("boardCount")), 1, 254, &m.boardCount)) {
         *error = tr("清单的\"boardCount\"不是1..254之间的数");
         return false;
+    }
+    if (root.contains(QStringLiteral("product"))) {
+        const QJsonValue product = root.value(QStringLiteral("product"));
+        m.product = product.toString();
+        if (!product.isString() || (m.product != productName(0) && m.product != productName(1))) {
+            *error = tr("清单的\"product\"为%1，本程序只认识\"hdmi\"和\"bnc\"")
+                         .arg(product.isString() ? QStringLiteral("\"%1\"").arg(m.product)
+                                                 : tr("非文本"));
+            return false;
+        }
     }
     const QJsonValue filesValue = root.value(QStringLiteral("files"));
     if (!filesValue.isArray()) {
@@ -220,6 +231,14 @@ QStringList WallManifest::verify(const QString &folder) const
                             .arg(f.path, sum.isEmpty() ? tr("不可读") : sum.left(12), f.sha256.left(12));
     }
     return problems;
+}
+
+QString WallManifest::productClash(int productType) const
+{
+    if (this->productType() == (productType == 1 ? 1 : 0))
+        return QString();
+    return tr("备份取自%1产品，当前产品类型为%2")
+        .arg(product.toUpper(), productName(productType).toUpper());
 }
 
 const WallManifest::File *WallManifest::find(const QString &part, int board) const

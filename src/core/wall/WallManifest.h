@@ -37,6 +37,9 @@ public:
     QString programVersion;
     QString link;            // "serial:<port>" or "network:<port>"
     int boardCount = 0;
+    // The product type the wall had: "hdmi" or "bnc" ("product" absent: "hdmi", as backups
+    // were before BNC walls could be backed up).
+    QString product = productName(0);
     QList<File> files;
     QList<Failure> failed;
 
@@ -49,6 +52,13 @@ public:
     // Each file of the manifest against the folder: one line per missing or changed file.
     QStringList verify(const QString &folder) const;
     const File *find(const QString &part, int board) const;
+
+    // "hdmi" for product type 0, "bnc" for 1.
+    static QString productName(int productType) { return productType == 1 ? QStringLiteral("bnc") : QStringLiteral("hdmi"); }
+    int productType() const { return product == productName(1) ? 1 : 0; }
+    // Empty when the backup was taken on the product type given; otherwise why it does not fit,
+    // naming both.
+    QString productClash(int productType) const;
 
     // This program's version, as a new manifest records it.
     static QString currentProgramVersion();

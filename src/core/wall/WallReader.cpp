@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "VersionInventory.h"
+#include "WallBncScreen.h"
 #include "WallParts.h"
 #include "adjust/DisplayAdjustReader.h"
 #include "cardconfig/CardConfigReader.h"
@@ -42,6 +43,7 @@ void WallReader::start(const QString &folder, int boardCount, const QStringList 
     m_folder = folder;
     m_manifest = WallManifest();
     m_manifest.boardCount = boardCount;
+    m_manifest.product = WallManifest::productName(m_productType);
     m_steps.clear();
     m_fixedGamma.clear();
     m_savedSelection = m_engine->context().boardSelection;
@@ -94,6 +96,10 @@ void WallReader::next()
         reader->start(model);
         return;
     }
+    if (step.part == WallParts::kScreen && m_productType == 1) {
+        keepBncScreen();
+        return;
+    }
     if (step.part == WallParts::kScreen) {
         auto *reader = new ScreenConnectionReader(m_engine, this);
         const int cards = m_manifest.boardCount;
@@ -133,6 +139,31 @@ void WallReader::next()
             stepDone(saveError.isEmpty() ? tr("未能保存") : saveError);
     });
     reader->start();
+}
+
+void WallReader::keepBncScreen()
+{
+    if (m_bncScreenFile.isEmpty()) {
+        stepDone(m_bncScreenMissing.isEmpty() ? WallBncScreen::unreadableText() : m_bncScreenMissing);
+        return;
+    }
+    QString error;
+    if (WallBncScreen::frames(m_bncScreenFile, &error).isEmpty()) {
+        stepDone(error);
+        return;
+    }
+    QFile f(m_bncScreenFile);
+    if (!f.open(QIODevice::ReadOnly)) {
+        stepDone(tr("不能读取%1：%2").arg(QDir::toNativeSeparators(m_bncScreenFile), f.errorString()));
+        return;
+    }
+    emit progress(tr("screen：取自%1（%2）")
+                      .arg(QDir::toNativeSeparators(m_bncScreenFile), WallBncScreen::unreadableText()));
+    // No read request produced it: the manifest lists no frames for it.
+    if (!write(WallParts::path(WallParts::kScreen, 0), f.readAll(), &error))
+        stepDone(error);
+    else
+        stepDone(QString());
 }
 
 void WallReader::readVersions(const Step &step)
@@ -223,7 +254,9 @@ void WallReader::stepDone(const QString &error, const QStringList &frames)
         QFile::remove(QDir(m_folder).filePath(rel));
         m_manifest.failed << WallManifest::Failure{step.part, step.board, error};
         emit progress(tr("%1未能读取：%2").arg(WallParts::label(step.part, step.board), error));
-        if (m_reconnect && step.part != WallParts::kVersions) {
+        // Nothing was sent for a BNC screen part: the link is as it was.
+        const bool sentNothing = step.part == WallParts::kScreen && m_productType == 1;
+        if (m_reconnect && step.part != WallParts::kVersions && !sentNothing) {
             m_reconnect([this](bool ok) {
                 if (!ok)
                     emit progress(tr("系统没有再次应答，其余部分将无法读取"));

@@ -27,6 +27,14 @@ public:
     // refuses further lists until it does); done(ok). Without it the remaining parts fail too.
     void setReconnect(std::function<void(std::function<void(bool)>)> reconnect) { m_reconnect = std::move(reconnect); }
     void setProductType(int productType) { m_productType = productType; }
+    // On a BNC product the screen part is the connection file that was sent (the cutting tables
+    // cannot be read back): `file` is copied in as it is; without one the part fails with
+    // `missingReason` (default: why it cannot be read).
+    void setBncScreenFile(const QString &file, const QString &missingReason = QString())
+    {
+        m_bncScreenFile = file;
+        m_bncScreenMissing = missingReason;
+    }
     void setVersionTimeScale(double scale) { m_versionTimeScale = scale; }
     // Reads `parts` of boards 1..boardCount into `folder` (which must exist); of `boards` only
     // when given (the screen part, which covers all cards, still reads every card).
@@ -48,12 +56,15 @@ private:
     void writePackages();
     void stepDone(const QString &error, const QStringList &frames = {});
     void readVersions(const Step &step);
+    void keepBncScreen();
     bool write(const QString &rel, const QByteArray &bytes, QString *error);
 
     CommandEngine *m_engine;
     QPointer<ControllerLink> m_versionLink;
     VersionReader *m_versions = nullptr;
     int m_productType = 0;
+    QString m_bncScreenFile;
+    QString m_bncScreenMissing;
     double m_versionTimeScale = 1.0;
     QString m_folder;
     QList<Step> m_steps;

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "WallBncScreen.h"
 #include "WallParts.h"
 #include "WallReader.h"
 #include "adjust/DisplayAdjustFile.h"
@@ -36,6 +37,10 @@ bool framesOf(const QString &part, const QString &path, int productType, QString
         // Saved to the cards' flash, as the configuration page's solidify does after a send.
         *frames = batch.frames + TransferBatches::solidifyBatch();
         return true;
+    }
+    if (part == WallParts::kScreen && productType == 1) {
+        *frames = WallBncScreen::frames(path, error);
+        return !frames->isEmpty();
     }
     if (part == WallParts::kScreen) {
         ConnectionFile::Content content;
@@ -82,6 +87,11 @@ bool WallRestore::plan(const QString &folder, const QStringList &parts, int prod
     WallManifest m;
     if (!WallManifest::load(folder, &m, error))
         return false;
+    const QString clash = m.productClash(productType);
+    if (!clash.isEmpty()) {
+        *error = tr("%1；未写入任何内容").arg(clash);
+        return false;
+    }
     const QStringList problems = m.verify(folder);
     if (!problems.isEmpty()) {
         *error = tr("文件夹与其清单不符，未写入任何内容：\n  ") + problems.join(QStringLiteral("\n  "));
@@ -144,9 +154,17 @@ void WallRestore::start(const QString &folder, const QList<Step> &steps, int boa
     m_steps = steps;
     m_boardCount = boardCount;
     m_parts.clear();
-    for (const Step &s : steps)
+    m_unverified.clear();
+    for (const Step &s : steps) {
+        // The BNC cutting tables cannot be read back: written, then left out of the comparison.
+        if (s.part == WallParts::kScreen && m_productType == 1) {
+            if (!m_unverified.contains(s.part))
+                m_unverified << s.part;
+            continue;
+        }
         if (!m_parts.contains(s.part))
             m_parts << s.part;
+    }
     m_savedSelection = m_engine->context().boardSelection;
     m_finished = connect(m_engine, &CommandEngine::listFinished, this, [this] {
         QTimer::singleShot(0, this, &WallRestore::sendNext);

@@ -40,6 +40,8 @@ public:
     // Sends each step, then reads the restored parts back and compares them with `folder`.
     void start(const QString &folder, const QList<Step> &steps, int boardCount);
     const QList<WallDiff::Difference> &differences() const { return m_differences; }
+    // The parts written that the read back cannot check (a BNC wall's screen connection).
+    const QStringList &unverified() const { return m_unverified; }
 
 signals:
     void progress(const QString &text);
@@ -56,6 +58,7 @@ private:
     QString m_folder;
     QList<Step> m_steps;
     QStringList m_parts;
+    QStringList m_unverified;
     int m_boardCount = 0;
     int m_savedSelection = 0;
     QTemporaryDir *m_readDir = nullptr;

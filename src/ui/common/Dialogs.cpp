@@ -46,3 +46,8 @@ QString Dialogs::existingDirectory(QWidget *parent, const QString &title)
 {
     return QFileDialog::getExistingDirectory(parent, title);
 }
+
+QString Dialogs::openFileName(QWidget *parent, const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}

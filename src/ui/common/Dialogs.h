@@ -19,4 +19,6 @@ public:
     virtual QString password(QWidget *parent, const QString &title, const QString &label, bool *ok);
     // An existing folder; empty when the user cancels.
     virtual QString existingDirectory(QWidget *parent, const QString &title);
+    // An existing file matching `filter`; empty when the user cancels.
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter);
 };
