@@ -210,6 +210,10 @@ void tst_ConnectionStrip::demoReconnectRestartsEndedSimulator()
     options.startLinks = false;
     options.extraPorts << simulator.portPath();
     MainWindow *w = makeWindow(options);
+    // The answers come from another process: detection keeps its real answer windows (300 ms
+    // for the first byte). Shrunk to 15 ms, a busy machine that runs the simulator a little
+    // late turns the one probe of the reconnect into "not connected".
+    w->detector()->setTimeScale(1.0);
     w->detector()->setPortSource([&simulator] { return QStringList{simulator.portPath()}; });
     w->setDemoSimulator(&simulator);
     if (simulator.isReady())
