@@ -63,6 +63,7 @@ const QHash<QString, QByteArray> &cardParameters()
         {QStringLiteral("0c04"), gammaTable()},
         {QStringLiteral("0c05"), gammaTable()},
         {QStringLiteral("0002"), be(255, 1)},   // sending-card brightness, full
+        {QStringLiteral("0302"), be(22, 1)},    // fixed gamma 2.2 (a zero is refused by the adjustment page)
         {QStringLiteral("0e02"), be(255, 1)},   // red, green, blue channel brightness, full
         {QStringLiteral("0f02"), be(255, 1)},
         {QStringLiteral("1002"), be(255, 1)},
