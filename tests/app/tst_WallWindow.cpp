@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "common/Dialogs.h"
+#include "common/KrmsimProcess.h"
 #include "common/ProgramRun.h"
 #include "adjust/ColourTemperature.h"
 #include "adjust/DisplayAdjustFile.h"
@@ -57,8 +58,7 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
     QTemporaryDir m_programDir;
-    QProcess m_sim;
-    QByteArray m_simOut;
+    std::unique_ptr<KrmsimProcess> m_sim;
     QStringList m_texts;
     WallDialogs *m_dialogs = nullptr;
     std::unique_ptr<MainWindow> m_window;
@@ -69,18 +69,14 @@ void tst_WallWindow::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     qRegisterMetaType<PROD_TYPE>("PROD_TYPE");
     AppPaths::setProgramDirOverride(m_programDir.path());
-    const QString sim = qEnvironmentVariable("KRMSIM");
-    const QString krmctl = qEnvironmentVariable("KRMCTL");
-    if (sim.isEmpty() || krmctl.isEmpty())
+    if (!KrmsimProcess::programsKnown())
         QSKIP("KRMSIM or KRMCTL is not set (ctest sets them)");
     QFile config(path("chain.ini"));
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.write("[Board2]\nFpgaVersion=3.0.1\n");
     config.close();
-    connect(&m_sim, &QProcess::readyReadStandardOutput, this, [this] { m_simOut += m_sim.readAllStandardOutput(); });
-    m_sim.start(sim, {"--pty", path("tty"), "--boards", "3", "--config", path("chain.ini")});
-    QVERIFY(m_sim.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_simOut.contains("krmsim: ready on "), 10000);
+    m_sim = std::make_unique<KrmsimProcess>(m_dir.path());
+    QVERIFY2(m_sim->start({"--boards", "3", "--config", path("chain.ini")}), qPrintable(m_sim->errorString()));
 
     // An adjustment and a custom gamma on the wall, so every part has something to keep.
     DisplayAdjustFile::Content adjust;
@@ -93,11 +89,9 @@ void tst_WallWindow::initTestCase()
     gamma.params = CustomGammaParams{1, 8, 250, 16, 4095, 24, 2};
     QVERIFY(GammaCurves::custom(gamma.params, &gamma.table, nullptr));
     QVERIFY(GammaFile::save(gamma, path("site.gamdat"), nullptr));
-    ProgramRun::Options isolated;
-    isolated.isolatedRoot = m_dir.path();
     for (const QStringList &args : {QStringList{"adjust", "save", path("site.ini")},
                                     QStringList{"gamma", "send", path("site.gamdat")}}) {
-        const ProgramRun r = ProgramRun::run(krmctl, QStringList{"--port", path("tty")} + args, isolated);
+        const ProgramRun r = m_sim->krmctl(QStringList{"--port", m_sim->port()} + args);
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     }
 
@@ -117,11 +111,7 @@ void tst_WallWindow::initTestCase()
 void tst_WallWindow::cleanupTestCase()
 {
     m_window.reset();
-    if (m_sim.state() != QProcess::NotRunning) {
-        m_sim.terminate();
-        if (!m_sim.waitForFinished(5000))
-            m_sim.kill();
-    }
+    m_sim.reset();
 }
 
 void tst_WallWindow::versionsSideBySide()

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "common/KrmsimProcess.h"
 #include "common/ProgramRun.h"
 
 #include "adjust/ColourTemperature.h"
@@ -44,17 +45,15 @@ private:
     ProgramRun krmctl(const QStringList &args, const QString &tty = QString());
     QString path(const QString &name) const { return m_dir.filePath(name); }
     void setUpWall(const QString &tty, const QStringList &global = {});
-    bool startSim(QProcess &sim, QByteArray &out, const QString &tty, const QStringList &extra);
-    static void stopSim(QProcess &sim);
+    // A chain of three boards on path(ptyName) in this test's folder.
+    bool startSim(KrmsimProcess &sim, const QString &ptyName, const QStringList &extra);
     // "part board field" of each line of a text diff.
     static QStringList textFields(const QString &out);
     static QString copyFolder(const QString &from, const QString &to);
 
     QString m_program;
-    QString m_simProgram;
     QTemporaryDir m_dir;
-    QProcess m_sim;
-    QByteArray m_simOut;
+    std::unique_ptr<KrmsimProcess> m_sim;
     QString m_backup; // the backup taken by backupChangeDiffRestore, before the wall changed
     QString m_bncBackup; // the backup taken by bncWallKeepsTheFileThatWasSent
 };
@@ -63,8 +62,7 @@ void tst_WallCli::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     m_program = qEnvironmentVariable("KRMCTL");
-    m_simProgram = qEnvironmentVariable("KRMSIM");
-    if (m_program.isEmpty() || m_simProgram.isEmpty())
+    if (!KrmsimProcess::programsKnown())
         QSKIP("KRMCTL or KRMSIM is not set (ctest sets them)");
     QVERIFY(m_dir.isValid());
     // Board 2 runs other firmware: the version inventory must point it out.
@@ -72,30 +70,21 @@ void tst_WallCli::initTestCase()
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.write("[Board2]\nFpgaVersion=3.0.1\nMcuVersion=1.4.0\n");
     config.close();
-    QVERIFY(startSim(m_sim, m_simOut, path("tty"), {"--config", path("chain.ini")}));
+    m_sim = std::make_unique<KrmsimProcess>(m_dir.path());
+    QVERIFY(startSim(*m_sim, "tty", {"--config", path("chain.ini")}));
 }
 
 void tst_WallCli::cleanupTestCase()
 {
-    stopSim(m_sim);
+    m_sim.reset();
 }
 
-bool tst_WallCli::startSim(QProcess &sim, QByteArray &out, const QString &tty, const QStringList &extra)
+bool tst_WallCli::startSim(KrmsimProcess &sim, const QString &ptyName, const QStringList &extra)
 {
-    connect(&sim, &QProcess::readyReadStandardOutput, this, [&sim, &out] { out += sim.readAllStandardOutput(); });
-    sim.start(m_simProgram, QStringList{"--pty", tty, "--boards", "3"} + extra);
-    if (!sim.waitForStarted(10000))
-        return false;
-    return QTest::qWaitFor([&out] { return out.contains("krmsim: ready on "); }, 10000);
-}
-
-void tst_WallCli::stopSim(QProcess &sim)
-{
-    if (sim.state() != QProcess::NotRunning) {
-        sim.terminate();
-        if (!sim.waitForFinished(5000))
-            sim.kill();
-    }
+    if (sim.start(QStringList{"--boards", "3"} + extra, ptyName))
+        return true;
+    qWarning("%s", qPrintable(sim.errorString()));
+    return false;
 }
 
 ProgramRun tst_WallCli::krmctl(const QStringList &args, const QString &tty)
@@ -320,10 +309,9 @@ void tst_WallCli::lostReplyNamesThePartAndKeepsTheRest()
 {
     // Board 1's two chip reads answer; every later one is lost, so boards 2 and 3 lose their
     // configuration; the link is taken up again and every other part is read.
-    QProcess sim;
-    QByteArray out;
+    KrmsimProcess sim(m_dir.path());
     const QString tty = path("tty-fault");
-    QVERIFY(startSim(sim, out, tty, {"--fault", "drop:code=0300,skip=2"}));
+    QVERIFY(startSim(sim, "tty-fault", {"--fault", "drop:code=0300,skip=2"}));
     setUpWall(tty);
     if (QTest::currentTestFailed())
         return;
@@ -331,7 +319,7 @@ void tst_WallCli::lostReplyNamesThePartAndKeepsTheRest()
 
     const QString folder = path("faulty");
     r = krmctl({"wall", "backup", folder}, tty);
-    stopSim(sim);
+    sim.stop();
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("not in the backup: board 2 rcfg"), qPrintable(r.err));
     WallManifest manifest;
@@ -355,14 +343,13 @@ void tst_WallCli::simulatorStartsFromBackup()
 {
     if (m_backup.isEmpty())
         QSKIP("needs the backup of backupChangeDiffRestore");
-    QProcess sim;
-    QByteArray out;
+    KrmsimProcess sim(m_dir.path());
     const QString tty = path("tty-from-backup");
-    QVERIFY(startSim(sim, out, tty, {"--from-backup", m_backup, "--boards", "5"}));
+    QVERIFY(startSim(sim, "tty-from-backup", {"--from-backup", m_backup, "--boards", "5"}));
     ProgramRun r = krmctl({"boards"}, tty);
     QCOMPARE(r.out, QStringLiteral("3\n"));
     r = krmctl({"wall", "diff", m_backup}, tty);
-    stopSim(sim);
+    sim.stop();
     QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
     QCOMPARE(r.out, QString());
 
@@ -370,7 +357,7 @@ void tst_WallCli::simulatorStartsFromBackup()
     const QString tampered = copyFolder(m_backup, path("sim-tampered"));
     QFile::remove(QDir(tampered).filePath("board1/config.rcfg"));
     QProcess refused;
-    refused.start(m_simProgram, {"--pty", path("tty-refused"), "--from-backup", tampered});
+    refused.start(KrmsimProcess::simProgram(), {"--pty", path("tty-refused"), "--from-backup", tampered});
     QVERIFY(refused.waitForFinished(10000));
     QCOMPARE(refused.exitCode(), 2);
     QVERIFY2(refused.readAllStandardError().contains("board1/config.rcfg is missing"), "names the missing file");
@@ -451,10 +438,9 @@ void tst_WallCli::readsJsonMatchTheFile()
 // simulated boards then hold exactly what the file says.
 void tst_WallCli::bncWallKeepsTheFileThatWasSent()
 {
-    QProcess sim;
-    QByteArray out;
+    KrmsimProcess sim(m_dir.path());
     const QString tty = path("tty-bnc");
-    QVERIFY(startSim(sim, out, tty, {"--product", "bnc"}));
+    QVERIFY(startSim(sim, "tty-bnc", {"--product", "bnc"}));
     const QStringList bnc{"--product", "bnc"};
     setUpWall(tty, bnc);
     if (QTest::currentTestFailed())
@@ -551,21 +537,20 @@ void tst_WallCli::bncWallKeepsTheFileThatWasSent()
     }
 
     // A simulated wall started from the backup is a BNC chain holding the same tables.
-    QProcess fromBackup;
-    QByteArray fromOut;
+    KrmsimProcess fromBackup(m_dir.path());
     const QString tty2 = path("tty-bnc-from-backup");
-    stopSim(sim);
-    QVERIFY(startSim(fromBackup, fromOut, tty2, {"--from-backup", m_bncBackup}));
+    sim.stop();
+    QVERIFY(startSim(fromBackup, "tty-bnc-from-backup", {"--from-backup", m_bncBackup}));
     r = krmctl(bnc + QStringList{"--board", "2", "send"} + reads, tty2);
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     r = krmctl(bnc + QStringList{"wall", "diff", m_bncBackup}, tty2);
-    stopSim(fromBackup);
+    fromBackup.stop();
     QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
 
     // An explicit product type the backup was not taken on is refused at start.
     QProcess clash;
-    clash.start(m_simProgram, {"--pty", path("tty-bnc-clash"), "--product", "hdmi", "--from-backup", m_bncBackup});
+    clash.start(KrmsimProcess::simProgram(), {"--pty", path("tty-bnc-clash"), "--product", "hdmi", "--from-backup", m_bncBackup});
     QVERIFY(clash.waitForFinished(10000));
     QCOMPARE(clash.exitCode(), 2);
     QVERIFY2(clash.readAllStandardError().contains("--product hdmi does not fit the backup, taken on a bnc product"),
