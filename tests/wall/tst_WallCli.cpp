@@ -40,6 +40,7 @@ private slots:
     void bncWallKeepsTheFileThatWasSent();
     void productClashRefused_data();
     void productClashRefused();
+    void packageMadeElsewhereIsReadBack();
 
 private:
     ProgramRun krmctl(const QStringList &args, const QString &tty = QString());
@@ -596,4 +597,33 @@ void tst_WallCli::productClashRefused()
 }
 
 QTEST_GUILESS_MAIN(tst_WallCli)
+// A package made in the office, not read from a wall: what the cards report of it is compared
+// with its own files. Its adjustment ends on a fixed gamma, so the gamma table it also holds is
+// sent but cannot be read back, and says so instead of failing.
+void tst_WallCli::packageMadeElsewhereIsReadBack()
+{
+    KrmsimProcess sim(m_dir.path());
+    QVERIFY(startSim(sim, "tty-package", {}));
+    QVERIFY(QDir().mkpath(path("office")));
+    DisplayAdjustFile::Content adjust;
+    adjust.model.brightness = 180;
+    adjust.model.colourTempIndex = ColourTemperature::indexFromKelvin(5000);
+    adjust.model.fixedGamma = 24;
+    QVERIFY(DisplayAdjustFile::save(adjust, path("office/adjust.ini"), nullptr));
+    GammaFile::Content gamma;
+    gamma.params = CustomGammaParams{1, 8, 250, 16, 4095, 24, 2};
+    QVERIFY(GammaCurves::custom(gamma.params, &gamma.table, nullptr));
+    QVERIFY(GammaFile::save(gamma, path("office/gamma.gamdat"), nullptr));
+    ParameterPackage::Files files;
+    files.insert(ParameterPackage::Component::DisplayAdjust, QStringLiteral("adjust.ini"));
+    files.insert(ParameterPackage::Component::CustomGamma, QStringLiteral("gamma.gamdat"));
+    QVERIFY(ParameterPackage::save(files, path("office/package.ini"), nullptr));
+
+    const ProgramRun r = krmctl({"--yes", "--board", "3", "wall", "restore", path("office/package.ini")}, path("tty-package"));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains("sent, not read back: CustomGamma"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("reading board 3 adjust") && !r.err.contains("reading board 1"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("written; the read back matches the package"), qPrintable(r.err));
+}
+
 #include "tst_WallCli.moc"

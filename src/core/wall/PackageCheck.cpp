@@ -1,6 +1,7 @@
 #include "PackageCheck.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "WallParts.h"
@@ -68,6 +69,20 @@ bool PackageCheck::writeExpected(const QString &packagePath, int productType, co
             }
         }
         *parts << part;
+    }
+    // With the package's adjustment on a fixed gamma the cards end on it and keep no custom
+    // table to read back, as a wall read finds; the table was sent all the same.
+    if (parts->contains(WallParts::kGamma) && files.contains(Component::DisplayAdjust)) {
+        DisplayAdjustFile::Content adjust;
+        QString unused; // it loaded above
+        if (DisplayAdjustFile::load(ParameterPackage::resolve(packagePath, files.value(Component::DisplayAdjust)), &adjust,
+                                    &unused)
+            && adjust.model.gammaMode != 1) {
+            parts->removeAll(WallParts::kGamma);
+            *unverified << ParameterPackage::key(Component::CustomGamma);
+            for (int board : boards)
+                QFile::remove(QDir(folder).filePath(WallParts::path(WallParts::kGamma, board)));
+        }
     }
     return true;
 }
