@@ -33,13 +33,7 @@ int AdjustReader::command(CliContext &ctx, const QStringList &args, Kind kind)
         return ctx.fail(QStringLiteral("no such folder: %1").arg(QFileInfo(out).absolutePath()));
     LinkSession *session = ListSend::newSession(ctx);
     auto *reader = new AdjustReader(ctx, session, kind, out);
-    session->connectController([&ctx, reader](bool ok, const QString &message) {
-        if (!ok)
-            ctx.finish(ctx.fail(message));
-        else
-            reader->start();
-    });
-    return kExitPending;
+    return ListSend::whenConnected(ctx, session, [reader] { reader->start(); });
 }
 
 void AdjustReader::start()

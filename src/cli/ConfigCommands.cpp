@@ -100,13 +100,7 @@ int runRead(CliContext &ctx, const QStringList &args)
         return ctx.fail(QStringLiteral("no such folder: %1").arg(QFileInfo(out).absolutePath()));
     LinkSession *session = ListSend::newSession(ctx);
     auto *reader = new ConfigReader(ctx, session, out);
-    session->connectController([&ctx, reader](bool ok, const QString &message) {
-        if (!ok)
-            ctx.finish(ctx.fail(message));
-        else
-            reader->start();
-    });
-    return kExitPending;
+    return ListSend::whenConnected(ctx, session, [reader] { reader->start(); });
 }
 
 int runConfig(CliContext &ctx)

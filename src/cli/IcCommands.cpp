@@ -135,13 +135,7 @@ int runShow(CliContext &ctx, DriverIc ic, const QStringList &args)
         return ListSend::printDryRun(ctx, DriverIcFrames::readFrames(ic, variant));
     LinkSession *session = ListSend::newSession(ctx);
     auto *reader = new IcReader(ctx, session, ic, variant);
-    session->connectController([&ctx, reader](bool ok, const QString &message) {
-        if (!ok)
-            ctx.finish(ctx.fail(message));
-        else
-            reader->start();
-    });
-    return kExitPending;
+    return ListSend::whenConnected(ctx, session, [reader] { reader->start(); });
 }
 
 int runSet(CliContext &ctx, DriverIc ic, const QStringList &args)

@@ -9,6 +9,7 @@
 #include "CommandRegistry.h"
 #include "JsonOutput.h"
 #include "LinkSession.h"
+#include "ListSend.h"
 #include "detect/VersionReader.h"
 #include "engine/CommandViewLine.h"
 #include "protocol/FrameCodec.h"
@@ -189,14 +190,7 @@ int runSend(CliContext &ctx)
     QObject::connect(&engine, &CommandEngine::listFinished, session, [&ctx] { ctx.finish(kExitOk); });
     // The reason was already printed by the prompter; the exit status tells the script.
     QObject::connect(&engine, &CommandEngine::listAborted, session, [&ctx] { ctx.finish(kExitFailed); });
-    session->connectController([&ctx, session, frames](bool ok, const QString &message) {
-        if (!ok) {
-            ctx.finish(ctx.fail(message));
-            return;
-        }
-        session->engine().SendCommand(frames);
-    });
-    return kExitPending;
+    return ListSend::whenConnected(ctx, session, [session, frames] { session->engine().SendCommand(frames); });
 }
 
 const CommandRegistrar kDetect({

@@ -38,11 +38,29 @@ int send(CliContext &ctx, const QStringList &frames, std::function<void()> done)
             ctx.finish(kExitOk);
     });
     QObject::connect(&session->engine(), &CommandEngine::listAborted, session, [&ctx] { ctx.finish(kExitFailed); });
-    session->connectController([&ctx, session, frames](bool ok, const QString &message) {
+    return whenConnected(ctx, session, [session, frames] { session->engine().SendCommand(frames); });
+}
+
+int whenConnected(CliContext &ctx, LinkSession *session, std::function<void()> start)
+{
+    session->connectController([&ctx, start](bool ok, const QString &message) {
         if (!ok)
             ctx.finish(ctx.fail(message));
         else
-            session->engine().SendCommand(frames);
+            start();
+    });
+    return kExitPending;
+}
+
+int whenCounted(CliContext &ctx, LinkSession *session, std::function<void(int)> start)
+{
+    session->detector().enumerate([&ctx, session, start](int count) {
+        if (count == 0) {
+            ctx.finish(ctx.fail(QStringLiteral("未检测到系统")));
+            return;
+        }
+        session->engine().setSystemConnected(true);
+        start(count);
     });
     return kExitPending;
 }

@@ -192,25 +192,9 @@ int runRead(CliContext &ctx, const QStringList &args)
 
     LinkSession *session = ListSend::newSession(ctx);
     auto *reader = new ScreenReader(ctx, session, out);
-    if (cardsGiven) {
-        session->connectController([&ctx, reader, cards](bool ok, const QString &message) {
-            if (!ok)
-                ctx.finish(ctx.fail(message));
-            else
-                reader->start(int(cards));
-        });
-    } else {
-        session->detector().enumerate([&ctx, session, reader](int count) {
-            if (count == 0) {
-                ctx.finish(ctx.fail(QStringLiteral("未检测到系统")));
-                return;
-            }
-            // Counting leaves the port open on board 1's controller, as a detection does.
-            session->engine().setSystemConnected(true);
-            reader->start(count);
-        });
-    }
-    return kExitPending;
+    if (cardsGiven)
+        return ListSend::whenConnected(ctx, session, [reader, cards] { reader->start(int(cards)); });
+    return ListSend::whenCounted(ctx, session, [reader](int count) { reader->start(count); });
 }
 
 // Draws without a controller: --dry-run and the link options change nothing here.

@@ -53,16 +53,7 @@ int withWall(CliContext &ctx, std::function<void(LinkSession *, int)> run)
     if (ctx.options().dryRun)
         return ctx.usageError(QStringLiteral("wall reads the wall; --dry-run has nothing to show"));
     LinkSession *session = ListSend::newSession(ctx);
-    session->detector().enumerate([&ctx, session, run](int count) {
-        if (count == 0) {
-            ctx.finish(ctx.fail(QStringLiteral("未检测到系统")));
-            return;
-        }
-        // Counting leaves the port open on board 1's controller, as a detection does.
-        session->engine().setSystemConnected(true);
-        run(session, count);
-    });
-    return kExitPending;
+    return ListSend::whenCounted(ctx, session, [session, run](int count) { run(session, count); });
 }
 
 WallReader *newReader(CliContext &ctx, LinkSession *session)

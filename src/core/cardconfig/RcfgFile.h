@@ -17,6 +17,8 @@ public:
     {
         bool ok = false;          // false: the model was not touched
         CardMessages messages;    // the reason on failure; warnings on success
+        // Why a failed load failed, in one text.
+        QString reason() const { return messages.isEmpty() ? fileErrorText() : messages.first().text; }
     };
 
     static QString fileFilter() { return QCoreApplication::translate("RcfgFile", "接收卡配置文件(*.rcfg)"); }

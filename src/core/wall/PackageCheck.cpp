@@ -24,7 +24,7 @@ bool rewrite(const QString &part, const QString &from, int productType, const QS
         model.productType = productType;
         const RcfgFile::LoadResult loaded = RcfgFile::load(from, model);
         if (!loaded.ok) {
-            *error = loaded.messages.isEmpty() ? RcfgFile::fileErrorText() : loaded.messages.first().text;
+            *error = loaded.reason();
             return false;
         }
         return RcfgFile::save(model, to, error);

@@ -28,7 +28,7 @@ bool framesOf(const QString &part, const QString &path, int productType, QString
         model.productType = productType;
         const RcfgFile::LoadResult loaded = RcfgFile::load(path, model);
         if (!loaded.ok) {
-            *error = loaded.messages.isEmpty() ? RcfgFile::fileErrorText() : loaded.messages.first().text;
+            *error = loaded.reason();
             return false;
         }
         const BatchResult batch = TransferBatches::sendBatch(model);
