@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "engine/ListOutcome.h"
 #include "model/ProdType.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMainWindow>
 #include <QMap>
 #include <QStringList>
@@ -124,7 +126,11 @@ public slots:
     void SlotUpdateMCUFirmware(const QString &path);
     void SlotUpdateFPGAFirmware(const QString &path);
     QString ByteArray2String(const QByteArray &bytes) const;
+    // A page's list; the engine tells the page (its slot listEnded(ListOutcome)) how it ended.
     void SendCommand(const QStringList &list);
+    // The sender's next list comes from a control that streams values: a newer list of the
+    // same stream replaces its waiting predecessor.
+    void nextSendStreams(const QString &stream);
     // The communication test of the configuration page: detection, then its result in a box.
     void SLOTTestCommunication();
     void openSerialPort();
@@ -197,6 +203,8 @@ signals:
 
 private:
     void setUpEngine();
+    void setUpListOutcomes();
+    ListOptions listOptionsFor(QObject *from);
     void startLinks();
     void readHardwareInfoFrom(int board, int count, std::function<void()> finished);
     void readHardwareInfoAll();
@@ -243,6 +251,7 @@ private:
     QStackedWidget *m_stack = nullptr;
     PageOutcomeLine *m_outcome = nullptr;
     QMap<Page, QWidget *> m_pages;
+    QHash<QObject *, QString> m_nextStream; // per sender, for its next list only
     QWidget *m_debugInfo = nullptr;
     PROD_TYPE m_prodType = PROD_TYPE_HDMI;
     bool m_developerMode = false;
@@ -279,6 +288,5 @@ private:
     LightDarkLineAdjustDialog *m_seamAdjust = nullptr;
     SerialLink *m_meterLink = nullptr;
     MeterSession *m_meter = nullptr;
-    bool m_calibrationListRunning = false;
     Page m_previousPage = Page::System;
 };

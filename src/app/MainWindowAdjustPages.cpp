@@ -20,12 +20,14 @@ void MainWindow::setUpDisplayAdjustPages()
     m_gammaAdjust->setDialogs(m_dialogs.get());
     GammaAdjust *gamma = m_gammaAdjust;
     connect(gamma, &GammaAdjust::Send, this, &MainWindow::SendCommand);
+    connect(gamma, &GammaAdjust::nextSendStreams, this, &MainWindow::nextSendStreams);
     connect(m_detector, &SystemDetector::boardCountChanged, gamma, &GammaAdjust::setConnectedCardCount);
     gamma->setConnectedCardCount(m_detector->connectedBoardCount());
 
     DisplayAdjustDialog *dialog = m_displayAdjust;
     dialog->setDialogs(m_dialogs.get());
     connect(dialog, &DisplayAdjustDialog::Send, this, &MainWindow::SendCommand);
+    connect(dialog, &DisplayAdjustDialog::nextSendStreams, this, &MainWindow::nextSendStreams);
     connect(dialog, &DisplayAdjustDialog::pageCreated, this, [this, gamma](DisplayAdjust *page) {
         connect(this, qOverload<QString, int>(&MainWindow::ReadFromHardware), page,
                 qOverload<const QString &, int>(&DisplayAdjust::SlotReadFromHardware));

@@ -29,6 +29,7 @@ void MainWindow::setUpCalibrationPage()
     ScreenCalibration *page = m_screenCalibration;
     page->setDialogs(m_dialogs.get());
     page->setMeterPorts(m_options.meterPorts);
+    page->setListBusyCheck([this] { return m_engine->isBusy(); });
     connect(page, &ScreenCalibration::Send, this, &MainWindow::SendCommand);
     connect(page, &ScreenCalibration::SendForGrayCal, this, &MainWindow::SendCommand);
     connect(page, &ScreenCalibration::ConnectToCS2000, this, &MainWindow::SlotConnectToCS2000);
@@ -41,19 +42,10 @@ void MainWindow::setUpCalibrationPage()
     connect(m_engine, &CommandEngine::DisplayPara, page, &ScreenCalibration::SlotDisplayPara);
     connect(page, &ScreenCalibration::fastSendChanged, this,
             [this](bool on) { m_engine->context().calibUnackTransfer = on; });
-    connect(page, &ScreenCalibration::Send, this, [this] { m_calibrationListRunning = true; });
     connect(m_engine, &CommandEngine::progressChanged, page, [this, page](int sent, int total) {
-        if (m_calibrationListRunning)
+        if (m_engine->currentOrigin() == page)
             page->SlotTransferProgress(sent, total);
     });
-    auto ended = [this, page] {
-        if (!m_calibrationListRunning)
-            return;
-        m_calibrationListRunning = false;
-        page->SlotTransferEnded();
-    };
-    connect(m_engine, &CommandEngine::listFinished, page, ended);
-    connect(m_engine, &CommandEngine::listAborted, page, ended);
 
     // The dialog is made when first shown; until then nobody listens to the meter.
     auto dialog = [page]() { return page->grayCorrectionDialog(); };
@@ -79,23 +71,13 @@ void MainWindow::setUpCalibrationPage()
     });
 }
 
-// Seam adjustment: its lists end in SlotSendCommandFinish, which ends the save-to-hardware
-// state; the dialog ignores the end of lists it did not send.
+// Seam adjustment: the outcome of its save-to-hardware list ends the save state.
 void MainWindow::setUpSeamAdjustPage()
 {
     LightDarkLineAdjustDialog *page = m_seamAdjust;
     page->setDialogs(m_dialogs.get());
-    // A list the engine drops while another runs must not leave the page waiting for the
-    // other list's end (it would then claim a save that never went out).
-    connect(page, &LightDarkLineAdjustDialog::Send, this, [this, page](const QStringList &list) {
-        if (m_engine->isBusy()) {
-            page->SlotSendCommandAborted();
-            return;
-        }
-        SendCommand(list);
-    });
-    connect(m_engine, &CommandEngine::listFinished, page, &LightDarkLineAdjustDialog::SlotSendCommandFinish);
-    connect(m_engine, &CommandEngine::listAborted, page, &LightDarkLineAdjustDialog::SlotSendCommandAborted);
+    // Its lists wait in line like any other; each one's outcome comes back to its listEnded.
+    connect(page, &LightDarkLineAdjustDialog::Send, this, &MainWindow::SendCommand);
 }
 
 void MainWindow::SlotConnectToCS2000(const QString &portName)

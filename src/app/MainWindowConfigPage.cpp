@@ -22,12 +22,22 @@ void MainWindow::setUpDisplayConfigPage()
             qOverload<const QString &, int>(&XSPPZForm::ReadFromHardware));
     connect(this, qOverload<QString, QStringList>(&MainWindow::ReadFromHardware), page,
             qOverload<const QString &, const QStringList &>(&XSPPZForm::ReadFromHardware));
-    connect(m_engine, &CommandEngine::listFinished, page, &XSPPZForm::SlotListFinished);
-    connect(m_engine, &CommandEngine::listAborted, page, &XSPPZForm::SlotListAborted);
-    connect(m_engine, &CommandEngine::progressChanged, page->factoryTab(), &FactoryTab::showTransferProgress);
-    connect(m_engine, &CommandEngine::listFinished, page->factoryTab(), [page] { page->factoryTab()->transferEnded(true); });
-    connect(m_engine, &CommandEngine::listAborted, page->factoryTab(),
-            [page](const QString &reason) { page->factoryTab()->transferEnded(false, reason); });
+    // Only the page's own lists end its operations: another page's list may run before them.
+    connect(m_engine, &CommandEngine::listEnded, page, [page](const ListOutcome &outcome) {
+        if (!outcome.cameFrom(page) || outcome.end == ListOutcome::End::Replaced)
+            return;
+        if (outcome.end == ListOutcome::End::Done) {
+            page->SlotListFinished();
+            page->factoryTab()->transferEnded(true);
+        } else {
+            page->SlotListAborted(outcome.reason);
+            page->factoryTab()->transferEnded(false, outcome.reason);
+        }
+    });
+    connect(m_engine, &CommandEngine::progressChanged, page->factoryTab(), [this, page](int sent, int total) {
+        if (m_engine->currentOrigin() == page)
+            page->factoryTab()->showTransferProgress(sent, total);
+    });
     connect(m_engine, &CommandEngine::pageStatusText, page, &XSPPZForm::setPageStatusText);
     connect(m_engine, &CommandEngine::solidifyMarked, page, &XSPPZForm::SlotSolidifyMarked);
     connect(page, &XSPPZForm::transferStateChanged, this, [this](bool sending, bool fastSend, int step) {
@@ -61,10 +71,14 @@ void MainWindow::setUpDisplayConfigPage()
         packages->setModelSource([page] { return page->model(); });
         connect(packages, &DataPackageManage::Send, this, &MainWindow::SendCommand);
         connect(m_detector, &SystemDetector::boardCountChanged, packages, &DataPackageManage::setConnectedCardCount);
-        connect(m_engine, &CommandEngine::progressChanged, packages, &DataPackageManage::showTransferProgress);
-        connect(m_engine, &CommandEngine::listFinished, packages, [packages] { packages->transferEnded(true); });
-        connect(m_engine, &CommandEngine::listAborted, packages,
-                [packages](const QString &reason) { packages->transferEnded(false, reason); });
+        connect(m_engine, &CommandEngine::progressChanged, packages, [this, packages](int sent, int total) {
+            if (m_engine->currentOrigin() == packages)
+                packages->showTransferProgress(sent, total);
+        });
+        connect(m_engine, &CommandEngine::listEnded, packages, [packages](const ListOutcome &outcome) {
+            if (outcome.cameFrom(packages) && outcome.end != ListOutcome::End::Replaced)
+                packages->transferEnded(outcome.end == ListOutcome::End::Done, outcome.reason);
+        });
     }
 }
 

@@ -51,9 +51,9 @@ void MainWindow::setUpEngine()
     m_engine->setPrompter(m_prompter.get());
     m_engine->setSerialLink(m_serialLink);
     m_engine->setNetworkLink(m_networkLink);
-    m_engine->setDetector(m_detector);
     m_detector->setEngine(m_engine);
     m_detector->setNetworkLink(m_networkLink);
+    setUpListOutcomes();
     m_detector->setPrompter(m_prompter.get());
     const QStringList extra = m_options.extraPorts;
     m_detector->setPortSource([extra] { return PortScanner::candidatePorts(extra); });
@@ -205,11 +205,6 @@ void MainWindow::readHardwareInfoAll()
         m_hardwareInfo->setReading(true);
         readHardwareInfoFrom(1, count, std::move(finished));
     });
-}
-
-void MainWindow::SendCommand(const QStringList &list)
-{
-    m_engine->SendCommand(list);
 }
 
 void MainWindow::on_action_SerPortSet_triggered()

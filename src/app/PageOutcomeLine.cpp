@@ -18,6 +18,11 @@ QString PageOutcomeLine::busyText()
     return tr("正在发送其他指令，请稍后再试！");
 }
 
+QString PageOutcomeLine::queuedText()
+{
+    return tr("将在当前指令发送完成后发送");
+}
+
 QString PageOutcomeLine::sendingText()
 {
     return tr("正在发送。。。");
@@ -33,19 +38,29 @@ QString PageOutcomeLine::failedText(const QString &reason)
     return reason.isEmpty() ? tr("发送失败！") : tr("发送失败：%1").arg(reason);
 }
 
+QString PageOutcomeLine::notSentText(const QString &reason)
+{
+    return tr("未发送：%1").arg(reason);
+}
+
 void PageOutcomeLine::watch(QWidget *page)
 {
     // Any page with the common Send signal, including pages added later in the stack's list.
     if (page->metaObject()->indexOfSignal("Send(QStringList)") < 0)
         return;
+    m_watched.insert(page);
     connect(page, SIGNAL(Send(QStringList)), this, SLOT(pageSent()));
+    connect(page, &QObject::destroyed, this, [this, page] {
+        m_watched.remove(page);
+        m_outstanding.remove(page);
+        m_texts.remove(page);
+    });
 }
 
 void PageOutcomeLine::setEngine(CommandEngine *engine)
 {
     m_engine = engine;
-    connect(engine, &CommandEngine::listFinished, this, [this] { listEnded(true, QString()); });
-    connect(engine, &CommandEngine::listAborted, this, [this](const QString &reason) { listEnded(false, reason); });
+    connect(engine, &CommandEngine::listEnded, this, &PageOutcomeLine::listEnded);
 }
 
 void PageOutcomeLine::pageSent()
@@ -53,24 +68,46 @@ void PageOutcomeLine::pageSent()
     auto *page = qobject_cast<QWidget *>(sender());
     if (!page)
         return;
-    if (m_engine && m_engine->isBusy()) {
-        setTextOf(page, busyText());
-        return;
-    }
-    m_owner = page;
-    setTextOf(page, sendingText());
+    const bool behind = m_engine && m_engine->isBusy();
+    ++m_outstanding[page];
+    setTextOf(page, behind ? queuedText() : sendingText());
 }
 
-void PageOutcomeLine::listEnded(bool ok, const QString &reason)
+QWidget *PageOutcomeLine::watchedPageOf(QObject *origin) const
 {
-    QWidget *page = m_owner;
-    m_owner = nullptr;
+    for (QObject *o = origin; o; o = o->parent()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && m_watched.contains(w))
+            return w;
+    }
+    return nullptr;
+}
+
+void PageOutcomeLine::listEnded(const ListOutcome &outcome)
+{
+    QWidget *page = watchedPageOf(outcome.origin);
     if (!page)
         return;
-    if (ok && m_engine && !m_engine->refusals().isEmpty())
-        setTextOf(page, tr("发送完成，但板卡拒绝了%1条指令！").arg(m_engine->refusals().size()));
-    else
-        setTextOf(page, ok ? doneText() : failedText(reason));
+    const int left = qMax(0, m_outstanding.value(page) - 1);
+    m_outstanding.insert(page, left);
+    switch (outcome.end) {
+    case ListOutcome::End::Replaced:
+        return; // its newer value is still on its way
+    case ListOutcome::End::Done:
+        if (!outcome.refusals.isEmpty())
+            setTextOf(page, tr("发送完成，但板卡拒绝了%1条指令！").arg(outcome.refusals.size()));
+        else if (left == 0 && (textOf(page) == sendingText() || textOf(page) == queuedText()))
+            // A failure or refusal of an earlier list of the same action stays on the line.
+            setTextOf(page, doneText());
+        return;
+    case ListOutcome::End::Failed:
+    case ListOutcome::End::Refused:
+        setTextOf(page, failedText(outcome.reason));
+        return;
+    case ListOutcome::End::NotSent:
+        setTextOf(page, notSentText(outcome.reason));
+        return;
+    }
 }
 
 void PageOutcomeLine::setTextOf(QWidget *page, const QString &text)

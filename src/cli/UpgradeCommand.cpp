@@ -141,7 +141,6 @@ int runUpgrade(CliContext &ctx)
     }
     auto *session = new LinkSession(ctx.options(), ctx.err());
     session->setParent(QCoreApplication::instance());
-    session->engine().setDetector(&session->detector());
     session->engine().setTimeScale(args.timeScale);
     session->detector().setTimeScale(args.timeScale);
     auto *printer = new ProgressPrinter(ctx.err());

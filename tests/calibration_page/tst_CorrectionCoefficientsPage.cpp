@@ -90,9 +90,14 @@ void tst_CorrectionCoefficientsPage::globalCoefficientsSetAndRead()
 void tst_CorrectionCoefficientsPage::fixedFramesAndTheAlternatingFlashSwitch()
 {
     CalibrationPageRig rig;
+    // The switch alternates with what the cards took: a switch that did not reach them is asked again.
+    rig.click("Btn_LightBoardFlashSwitch");
+    rig.answer(ListOutcome::End::NotSent, QStringLiteral("no"));
     for (const char *b : {"Btn_LightBoardFlashSwitch", "Btn_LightBoardFlashSwitch", "Btn_LightBoardFlashSwitch", "Btn_Save",
-                          "Btn_LightBoardFlashDetect", "Btn_SaveCalCoef"})
+                          "Btn_LightBoardFlashDetect", "Btn_SaveCalCoef"}) {
         rig.click(b);
+        rig.answer();
+    }
     rig.child<QCheckBox>("checkBox_ColorAdjust")->setChecked(true);
     rig.click("Btn_Configure");
     rig.page.SlotUpdateAdjustSwitch(true, false);
@@ -100,6 +105,7 @@ void tst_CorrectionCoefficientsPage::fixedFramesAndTheAlternatingFlashSwitch()
     QVERIFY(!rig.child<QCheckBox>("checkBox_ColorAdjust")->isChecked());
     rig.click("Btn_Configure");
     const QList<QStringList> expected{{QStringLiteral("55aa003401fe0100ffffff010000000000010001")},
+                                      {QStringLiteral("55aa003401fe0100ffffff010000000000010001")},
                                       {QStringLiteral("55aa003401fe0100ffffff010000000000010000")},
                                       {QStringLiteral("55aa003401fe0100ffffff010000000000010001")},
                                       {QStringLiteral("55aa003401fe0100ffffff010000000000010002")},

@@ -141,9 +141,13 @@ void tst_CorrectionUploadPage::textFileUploadIsTheCoreListAndTracesTheBlocks()
     QCOMPARE(frames.at(5).mid(26, 8), QStringLiteral("00040004"));
     QVERIFY(frames.at(0).endsWith(QStringLiteral("50332e39e9000000") + QString(48, QLatin1Char('0'))));
 
-    // Every upload adds its blocks to the trace.
+    // Every upload the cards took adds its blocks to the trace; one that did not reach them does not.
+    rig.answer();
     rig.click("Btn_Upload");
     QCOMPARE(rig.sent.count(), 2);
+    rig.answer();
+    rig.click("Btn_Upload");
+    rig.answer(ListOutcome::End::NotSent, QStringLiteral("an earlier list failed"));
     QCOMPARE(rig.read(CoefficientFile::sentLogPath()), textFile(kBlocks + kBlocks, "\r\n"));
 }
 
@@ -176,6 +180,7 @@ void tst_CorrectionUploadPage::unwritableTraceWarnsOnceAndTheTransferGoesOn()
     rig.fillCabinet(QStringLiteral("T"), QStringLiteral("D"), 128, 128);
     rig.choose(rig.write(QStringLiteral("c.txt"), textFile(kBlocks)));
     rig.click("Btn_Upload");
+    rig.answer();
     QVERIFY(QDir(CoefficientFile::sentLogPath()).removeRecursively());
     QCOMPARE(rig.dialogs.messages.size(), 1);
     QCOMPARE(rig.dialogs.messages.at(0).title, QStringLiteral("提示"));

@@ -66,6 +66,9 @@ void tst_PositionCalibration::tableFromFileAndRefusals()
             QVERIFY2(rig.dialogs.messages.first().text.contains(c.why), qPrintable(rig.dialogs.messages.first().text));
         } else {
             QCOMPARE(rig.lists(), QList<QStringList>{{c.frame}});
+            // Calibrated once the cards took it, not when it was handed out.
+            QVERIFY(!d->calibrated());
+            rig.answer();
             QVERIFY(d->calibrated());
         }
     }
@@ -153,8 +156,17 @@ void tst_PositionCalibration::closingWithoutAFinishedStepWarns()
     rig.openPath = rig.write(QStringLiteral("t.dat"), "[PosCal]\nDepth=1\nPosCalList=5\n");
     click(d, "Btn_Browse");
     click(d, "Btn_SendPosCalFile");
+    // Still on its way: it may yet reach the cards.
     d->reject();
     QVERIFY(rig.dialogs.messages.isEmpty());
+
+    // It did not: the dialog's line says so, and closing warns.
+    d = openDialog(rig);
+    rig.answer(ListOutcome::End::NotSent, QStringLiteral("reason"));
+    QCOMPARE(d->findChild<QLabel *>(QStringLiteral("label_Status"))->text(), QStringLiteral("位置矫正表未发送：reason"));
+    QVERIFY(!d->calibrated());
+    d->reject();
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("位置矫正失败！")});
 }
 
 void tst_PositionCalibration::flashReadNeedsALocatedCard()

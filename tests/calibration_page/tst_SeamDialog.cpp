@@ -14,6 +14,11 @@
 // into the simulator's device model to read the joint table back.
 namespace {
 
+ListOutcome done()
+{
+    return ListOutcome(); // Done, nothing refused
+}
+
 const QString kBadSize = QStringLiteral("箱体大小或灯板大小配置错误，请重新配置！");
 
 struct SeamRig
@@ -167,9 +172,19 @@ void tst_SeamDialog::switchAlternates()
     for (const auto &step : steps) {
         button->click();
         QCOMPARE(rig.lastList(), QStringList{step.frame});
+        rig.dialog.listEnded(done());
         QCOMPARE(button->text(), step.caption);
     }
     QCOMPARE(rig.sent.size(), 3);
+    // A switch the cards did not take leaves the caption, and the next click asks the same again.
+    button->click();
+    ListOutcome failed;
+    failed.end = ListOutcome::End::Failed;
+    rig.dialog.listEnded(failed);
+    QCOMPARE(button->text(), QStringLiteral("关闭调节"));
+    button->click();
+    QCOMPARE(rig.lastList(), QStringList{off});
+    rig.dialog.listEnded(done());
 
     // Solidify: the sending card at 70000000, then the receiving cards at e0000000, 00 then 01 each.
     rig.click("Btn_Save");
@@ -238,18 +253,18 @@ void tst_SeamDialog::saveToHardwareSendsTheJointTable()
     QVERIFY(rig.dialog.isSaving());
     QVERIFY(!button->isEnabled());
 
-    rig.dialog.SlotSendCommandFinish();
+    rig.dialog.listEnded(done());
     QVERIFY(!rig.dialog.isSaving());
     QVERIFY(button->isEnabled());
     QCOMPARE(status->text(), QStringLiteral("已保存到硬件"));
-    // The end of someone else's list leaves the text alone.
-    status->clear();
-    rig.dialog.SlotSendCommandFinish();
-    QVERIFY(status->text().isEmpty());
-    // A failed list ends the save without claiming success.
+    // A save the cards did not take ends without claiming success, and says why.
     button->click();
-    rig.dialog.SlotSendCommandAborted();
-    QVERIFY(status->text().isEmpty());
+    ListOutcome notSent;
+    notSent.end = ListOutcome::End::NotSent;
+    notSent.reason = QStringLiteral("reason");
+    rig.dialog.listEnded(notSent);
+    QCOMPARE(status->text(), QStringLiteral("未保存到硬件：reason"));
+    QVERIFY(!rig.dialog.isSaving());
     QVERIFY(button->isEnabled());
 }
 

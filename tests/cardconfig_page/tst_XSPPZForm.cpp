@@ -275,8 +275,10 @@ void tst_XSPPZForm::buttonsSendTheCoreFrames()
     const bool asks = button == QLatin1String("Btn_Save") || button == QLatin1String("BtnReceiveCardInit");
     dialogs.setAnswer(true);
     click(page, button);
-    QCOMPARE(send.count(), 1);
-    QCOMPARE(send.first().at(0).toStringList(), frames);
+    // A configuration never waits behind another list: its transfer state would apply to that one.
+    QCOMPARE(send.count(), engineBusy ? 0 : 1);
+    if (!engineBusy)
+        QCOMPARE(send.first().at(0).toStringList(), frames);
     QCOMPARE(dialogs.texts().isEmpty(), !asks);
     // The page says what runs, or that the engine is busy with another list.
     const QString running = text(page, "label_Status");

@@ -60,7 +60,12 @@ private slots:
     void replyPieces_data();
     void replyPieces();
     void laterRepliesOfOneReadAreStale();
-    void secondListWhileBusyIsDropped();
+    void secondListWaitsInLine();
+    void failureLeavesTheLineUnsent();
+    void streamKeepsOnlyItsLastWaitingValue();
+    void exclusiveListsAreRefusedWhileBusy_data();
+    void exclusiveListsAreRefusedWhileBusy();
+    void lineIsBounded();
     void readBack();
     void broadcastWithoutReply_data();
     void broadcastWithoutReply();
@@ -460,19 +465,139 @@ void tst_CommandEngine::laterRepliesOfOneReadAreStale()
     QVERIFY(m_engine->staleEvents() >= 2);
 }
 
-void tst_CommandEngine::secondListWhileBusyIsDropped()
+void tst_CommandEngine::secondListWaitsInLine()
 {
-    m_link->responder = nullptr;
+    m_engine->context().boardSelection = 1;
+    QList<ListOutcome> outcomes;
+    connect(m_engine, &CommandEngine::listEnded, this, [&outcomes](const ListOutcome &o) { outcomes << o; });
+    QSignalSpy queued(m_engine, &CommandEngine::listQueued);
     m_engine->SendCommand({writeFrame("0002"), writeFrame("0102")});
     QVERIFY(m_engine->isBusy());
-    const QStringList before = m_engine->commandList();
     m_engine->context().configFastSend = true;
-    m_engine->SendCommand({writeFrame("5000")});
-    QCOMPARE(m_engine->commandList(), before);
-    QCOMPARE(m_engine->commandHasSend(), 1);
+    ListOptions options;
+    options.operation = QStringLiteral("B");
+    const quint64 b = m_engine->submit({writeFrame("5000")}, options);
+    // Stamped when handed in: a selection changed meanwhile does not move it.
+    m_engine->context().boardSelection = 2;
+    // The running list keeps its state; the waiting one is told it waits.
     QCOMPARE(m_link->written().size(), 1);
-    QVERIFY(m_prompter.prompts().isEmpty());
     QVERIFY(m_engine->context().configFastSend);
+    QCOMPARE(queued.count(), 1);
+    QCOMPARE(m_engine->waitingCount(), 1);
+    QTRY_COMPARE(outcomes.size(), 2);
+    QCOMPARE(outcomes.at(1).ticket, b);
+    QCOMPARE(int(outcomes.at(0).end), int(ListOutcome::End::Done));
+    QVERIFY(outcomes.at(1).reachedWall());
+    QCOMPARE(outcomes.at(1).operation, QStringLiteral("B"));
+    QStringList codes;
+    for (const QString &w : m_link->written())
+        codes << w.mid(6, 4) + w.mid(12, 2);
+    QCOMPARE(codes, (QStringList{"000201", "010201", "500001"}));
+    QVERIFY(!m_engine->isBusy());
+    QVERIFY(m_prompter.prompts().isEmpty());
+}
+
+void tst_CommandEngine::failureLeavesTheLineUnsent()
+{
+    m_engine->context().boardSelection = 1; // answered frames, not broadcasts
+    m_link->responder = nullptr; // the first frame is never answered
+    QList<ListOutcome> outcomes;
+    connect(m_engine, &CommandEngine::listEnded, this, [&outcomes](const ListOutcome &o) { outcomes << o; });
+    QList<ListOutcome> toldB;
+    QObject senderB;
+    m_engine->SendCommand({writeFrame("0002")});
+    ListOptions b;
+    b.operation = QStringLiteral("Gamma");
+    m_engine->submit({writeFrame("0c02")}, b, &senderB, [&toldB](const ListOutcome &o) { toldB << o; });
+    ListOptions c;
+    c.operation = QStringLiteral("Display");
+    m_engine->submit({writeFrame("0e02")}, c);
+    QTRY_COMPARE(outcomes.size(), 3);
+    QCOMPARE(int(outcomes.at(0).end), int(ListOutcome::End::Failed));
+    QCOMPARE(int(outcomes.at(1).end), int(ListOutcome::End::NotSent));
+    QCOMPARE(int(outcomes.at(2).end), int(ListOutcome::End::NotSent));
+    QVERIFY(outcomes.at(1).reason.contains(outcomes.at(0).reason.trimmed()));
+    QCOMPARE(toldB.size(), 1);
+    QCOMPARE(m_link->written().size(), 1);
+    QVERIFY(!m_engine->isBusy());
+    // The failure, then once which operations did not run.
+    QCOMPARE(m_prompter.texts().size(), 2);
+    QCOMPARE(m_prompter.texts().at(1), QStringLiteral("前面的指令发送失败，以下操作未执行：\nGamma\nDisplay"));
+    // Nothing is left in line to go out later, after a reconnect.
+    QCOMPARE(m_engine->waitingCount(), 0);
+}
+
+void tst_CommandEngine::streamKeepsOnlyItsLastWaitingValue()
+{
+    QList<ListOutcome> outcomes;
+    connect(m_engine, &CommandEngine::listEnded, this, [&outcomes](const ListOutcome &o) { outcomes << o; });
+    QSignalSpy queued(m_engine, &CommandEngine::listQueued);
+    m_engine->context().boardSelection = 1;
+    m_engine->SendCommand({writeFrame("0002")});
+    ListOptions other;
+    other.stream = QStringLiteral("green");
+    m_engine->submit({writeFrame("0f02", "c8")}, other);
+    ListOptions red;
+    red.stream = QStringLiteral("red");
+    for (int v = 200; v < 220; ++v)
+        m_engine->submit({writeFrame("0e02", FrameCodec::hexByte(v))}, red);
+    QCOMPARE(m_engine->waitingCount(), 2);
+    QCOMPARE(queued.count(), 2); // a replacement is not announced again
+    QTRY_COMPARE(outcomes.size(), 22);
+    int replaced = 0;
+    for (const ListOutcome &o : outcomes)
+        replaced += o.end == ListOutcome::End::Replaced ? 1 : 0;
+    QCOMPARE(replaced, 19);
+    QStringList sent;
+    for (const QString &w : m_link->written())
+        sent << w.mid(6, 4) + w.mid(FrameCodec::kDataPos, 2);
+    // The stream keeps its place in line, behind the list handed in before it.
+    QCOMPARE(sent, (QStringList{"000200", "0f02c8", "0e02db"}));
+}
+
+void tst_CommandEngine::exclusiveListsAreRefusedWhileBusy_data()
+{
+    QTest::addColumn<QStringList>("frames");
+    QTest::addColumn<bool>("optionExclusive");
+    QTest::newRow("asked by the sender") << QStringList{writeFrame("0002")} << true;
+    QTest::newRow("upgrade start") << QStringList{writeFrame("2302", "00000100")} << false;
+    QTest::newRow("correction upload") << QStringList{writeFrame("3402", QString(64, '0')), writeFrame("3202", "02")}
+                                       << false;
+}
+
+void tst_CommandEngine::exclusiveListsAreRefusedWhileBusy()
+{
+    QFETCH(QStringList, frames);
+    QFETCH(bool, optionExclusive);
+    m_engine->context().boardSelection = 1;
+    ListOptions options;
+    options.exclusive = optionExclusive;
+    m_engine->SendCommand({writeFrame("0002")});
+    ListOutcome told;
+    m_engine->submit(frames, options, this, [&told](const ListOutcome &o) { told = o; });
+    QCOMPARE(int(told.end), int(ListOutcome::End::Refused));
+    QCOMPARE(told.reason, QStringLiteral("正在发送其他指令，请稍后再试！"));
+    QCOMPARE(m_prompter.texts(), QStringList{told.reason});
+    QCOMPARE(m_engine->waitingCount(), 0);
+    // Idle, the same list is taken.
+    QTRY_VERIFY(!m_engine->isBusy());
+    told = ListOutcome();
+    m_engine->submit(frames, options, this, [&told](const ListOutcome &o) { told = o; });
+    QVERIFY(m_engine->isBusy());
+}
+
+void tst_CommandEngine::lineIsBounded()
+{
+    m_engine->context().boardSelection = 1;
+    m_link->responder = nullptr;
+    m_engine->SendCommand({writeFrame("0002")});
+    for (int i = 0; i < CommandEngine::kMaxWaiting; ++i)
+        m_engine->SendCommand({writeFrame("0102")});
+    ListOutcome told;
+    m_engine->submit({writeFrame("0202")}, ListOptions(), this, [&told](const ListOutcome &o) { told = o; });
+    QCOMPARE(int(told.end), int(ListOutcome::End::Refused));
+    QCOMPARE(m_prompter.texts().last(), QStringLiteral("等待发送的指令已满（64条），本次操作未发送！"));
+    QCOMPARE(m_engine->waitingCount(), CommandEngine::kMaxWaiting);
 }
 
 void tst_CommandEngine::readBack()

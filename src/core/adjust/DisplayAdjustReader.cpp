@@ -44,13 +44,9 @@ void DisplayAdjustReader::start()
             &DisplayAdjustReader::onValue);
     connect(m_engine, qOverload<const QString &, const QStringList &>(&CommandEngine::ReadFromHardware), this,
             &DisplayAdjustReader::onGroups);
-    connect(m_engine, &CommandEngine::listFinished, this, &DisplayAdjustReader::onListFinished);
-    connect(m_engine, &CommandEngine::listAborted, this, [this] {
-        m_aborted = true;
-        finish(false, QStringLiteral("the display adjustment read was aborted"));
-    });
+
     m_readBack.start(DisplayAdjustModel());
-    m_engine->SendCommand(frames(m_kind));
+    m_engine->submit(frames(m_kind), ListOptions(), this, [this](const ListOutcome &outcome) { listEnded(outcome); });
 }
 
 void DisplayAdjustReader::onValue(const QString &code, int value)
@@ -114,4 +110,15 @@ void DisplayAdjustReader::finish(bool ok, const QString &error)
     m_running = false;
     disconnect(m_engine, nullptr, this, nullptr);
     emit finished(ok, error);
+}
+
+void DisplayAdjustReader::listEnded(const ListOutcome &outcome)
+{
+    // Only our own list's end counts: another sender's list may run before ours.
+    if (outcome.end == ListOutcome::End::Done) {
+        onListFinished();
+        return;
+    }
+    m_aborted = true;
+    finish(false, QStringLiteral("the display adjustment read was aborted"));
 }

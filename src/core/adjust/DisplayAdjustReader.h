@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "engine/ListOutcome.h"
+
 #include "DisplayAdjustReadBack.h"
 
 class CommandEngine;
@@ -36,6 +38,7 @@ private:
     void onValue(const QString &code, int value);
     void onGroups(const QString &code, const QStringList &groups);
     void onListFinished();
+    void listEnded(const ListOutcome &outcome);
     void finish(bool ok, const QString &error);
 
     CommandEngine *m_engine;

@@ -24,6 +24,11 @@ QString GrayLoop::stepFrame(int colour, int level)
 
 bool GrayLoop::start()
 {
+    if (m_busy && m_busy()) {
+        if (m_prompter)
+            m_prompter->warning(tr("警告"), tr("正在发送其他指令，请稍后再试！"));
+        return false;
+    }
     if (!m_meterConnected) {
         if (m_prompter)
             m_prompter->warning(tr("失败"), tr("先连接CS2000再开始采集数据！"));

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <QStringList>
 #include <QTimer>
 
@@ -18,6 +19,9 @@ public:
     explicit GrayLoop(QObject *parent = nullptr);
 
     void setPrompter(Prompter *prompter) { m_prompter = prompter; }
+    // True while the engine sends or holds other lists: the loop never starts behind them
+    // (its measurements follow its own gray frames, one by one).
+    void setBusyCheck(std::function<bool()> busy) { m_busy = std::move(busy); }
     // Multiplies the step pause (tests run faster).
     void setTimeScale(double scale) { m_timeScale = scale; }
 
@@ -78,6 +82,7 @@ private:
     int m_level = 0;
     int m_colour = 0;
     bool m_meterConnected = false;
+    std::function<bool()> m_busy;
     bool m_stopRequested = false;
     QTimer m_stepTimer;
 };

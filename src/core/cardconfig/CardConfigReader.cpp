@@ -19,12 +19,25 @@ void CardConfigReader::start(const CardConfigModel &start)
     m_running = true;
     m_aborted = false;
     connect(m_engine, &CommandEngine::DisplayPara, this, &CardConfigReader::onValue);
-    connect(m_engine, &CommandEngine::listFinished, this, &CardConfigReader::onListFinished);
-    connect(m_engine, &CommandEngine::listAborted, this, [this] {
-        m_aborted = true;
-        finish(false, QStringLiteral("the configuration read was aborted"));
+    send(m_sequence.start());
+}
+
+void CardConfigReader::send(const QStringList &frames)
+{
+    ++m_outstanding;
+    // Only our own lists' ends count: another sender's list may run before ours.
+    m_engine->submit(frames, ListOptions(), this, [this](const ListOutcome &outcome) {
+        --m_outstanding;
+        if (!m_running)
+            return;
+        if (outcome.end != ListOutcome::End::Done) {
+            m_aborted = true;
+            finish(false, QStringLiteral("the configuration read was aborted"));
+            return;
+        }
+        if (m_outstanding == 0)
+            onListFinished();
     });
-    m_engine->SendCommand(m_sequence.start());
 }
 
 void CardConfigReader::onValue(const QString &code, const QString &data)
@@ -37,7 +50,7 @@ void CardConfigReader::onValue(const QString &code, const QString &data)
     if (step.ended)
         finish(false, QStringLiteral("module chip unknown, read stopped (chip %1)").arg(data));
     else if (!step.followUp.isEmpty())
-        m_engine->SendCommand(step.followUp);
+        send(step.followUp);
 }
 
 void CardConfigReader::onListFinished()
@@ -47,7 +60,7 @@ void CardConfigReader::onListFinished()
     // The chip's value arrives just after its list ends; look again once it had its turn.
     if (m_sequence.awaitingChip()) {
         QTimer::singleShot(0, this, [this] {
-            if (m_running && m_sequence.awaitingChip())
+            if (m_running && m_outstanding == 0 && m_sequence.awaitingChip())
                 finish(false, QStringLiteral("no chip reply"));
         });
         return;

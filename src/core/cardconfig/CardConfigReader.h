@@ -33,6 +33,7 @@ signals:
 private:
     void onValue(const QString &code, const QString &data);
     void onListFinished();
+    void send(const QStringList &frames);
     void finish(bool ok, const QString &error);
 
     CommandEngine *m_engine;
@@ -40,4 +41,5 @@ private:
     ReadBackSequence m_sequence;
     bool m_running = false;
     bool m_aborted = false;
+    int m_outstanding = 0;
 };

@@ -36,7 +36,20 @@ void SystemDetector::setEngine(CommandEngine *engine)
     m_engine = engine;
     if (!engine)
         return;
-    engine->setDetector(this);
+    // The engine finds the controller again after a reset through us, without knowing us.
+    QPointer<SystemDetector> self(this);
+    CommandEngine::ResetProbe probe;
+    probe.probe = [self](bool network, std::function<void(bool)> done) {
+        if (self)
+            self->probeSystem(network, std::move(done));
+        else
+            done(false);
+    };
+    probe.cancel = [self] {
+        if (self)
+            self->cancelProbes();
+    };
+    engine->setResetProbe(std::move(probe));
     connect(&m_probe, &BoardProbe::frameSent, engine, &CommandEngine::frameSent);
     connect(&m_probe, &BoardProbe::frameReceived, engine, &CommandEngine::frameReceived);
     connect(&m_netProbe, &NetworkProbe::frameSent, engine, &CommandEngine::frameSent);

@@ -6,7 +6,6 @@
 #include "EngineLog.h"
 #include "Prompter.h"
 #include "ReplyTimeTable.h"
-#include "detect/SystemDetector.h"
 #include "link/ControllerLink.h"
 #include "protocol/FrameCodec.h"
 
@@ -19,6 +18,7 @@ CommandEngine::CommandEngine(QObject *parent) : QObject(parent), m_prompter(&g_s
     m_replyTimer.setSingleShot(true);
     m_assemblyTimer.setSingleShot(true);
     m_listEndTimer.setSingleShot(true);
+    qRegisterMetaType<ListOutcome>("ListOutcome");
     connect(&m_replyTimer, &QTimer::timeout, this, &CommandEngine::onReplyTimeout);
     connect(&m_assemblyTimer, &QTimer::timeout, this, &CommandEngine::onAssemblyTimeout);
     // SlotConnectAutoDetect: the list-end timer's slot does nothing.
@@ -59,11 +59,6 @@ void CommandEngine::setNetworkLink(ControllerLink *link)
     });
 }
 
-void CommandEngine::setDetector(SystemDetector *detector)
-{
-    m_detector = detector;
-}
-
 int CommandEngine::scaled(int ms) const
 {
     return ms <= 0 ? 0 : qMax(1, qRound(ms * m_timeScale));
@@ -89,42 +84,19 @@ void CommandEngine::setSystemConnected(bool connected)
 
 void CommandEngine::SendCommand(const QStringList &list)
 {
-    qCDebug(lcEngine) << "发送1:" << list;
-    // Checked before anything else: the list in flight must keep its position and state.
-    if (m_listBusy)
-        return;
-    if (!list.isEmpty() && list.first().mid(FrameCodec::kCodePos, 4) != QLatin1String("0001")
-        && m_ctx.configFastSend) {
-        m_ctx.configFastSend = false;
-        m_commandHasSend = 0;
-        emit progressChanged(0, m_commandSize);
-        emit fastSendCleared();
-    }
-    // Stamped now, so a list that waits still goes where the selection pointed when it was sent
-    // (a count that ends meanwhile may reset the selection to all boards).
-    const BoardStamper::Result stamped = BoardStamper::stamp(list, m_ctx.boardSelection);
-    if (!stamped.refusal.isEmpty()) {
-        m_commandList.clear();
-        m_commandListBackup.clear();
-        prompterWarning(tr("警告"), stamped.refusal);
-        emit listAborted(stamped.refusal);
-        return;
-    }
-    // Detection has the link (probing, counting boards, reading records): the list waits
-    // for it instead of being refused, as detection ends on its own within seconds.
-    if (!list.isEmpty() && !m_turns.take(LinkTurns::User::Engine, this, [this] { grantedLink(); })) {
-        qCDebug(lcEngine) << "list waits for detection to end";
-        m_pendingList = stamped.frames;
-        m_listBusy = true;
-        emit statusMessage(tr("正在检测系统，指令将在检测结束后发送"), 3000);
-        return;
-    }
-    startList(stamped.frames);
+    submit(list);
 }
 
 void CommandEngine::startList(const QStringList &frames)
 {
     qCDebug(lcEngine) << "发送:" << frames;
+    if (frames.first().mid(FrameCodec::kCodePos, 4) != QLatin1String("0001") && m_ctx.configFastSend) {
+        // Cleared when the list starts, not when it is handed in: the list in flight keeps its state.
+        m_ctx.configFastSend = false;
+        m_commandHasSend = 0;
+        emit progressChanged(0, m_commandSize);
+        emit fastSendCleared();
+    }
     m_refusals.clear();
     m_linkFailed = false;
     // A count left over from an aborted list would take the next list's first bad checksum
@@ -147,7 +119,6 @@ void CommandEngine::startList(const QStringList &frames)
         else if (m_serial && m_serial->isOpen()) {
             m_listTcp = false;
             SLOTwaitsendcommand();
-            releaseLink(); // an empty list never got going
             return;
         } else
             refusal = tr("请先连接系统");
@@ -161,7 +132,6 @@ void CommandEngine::startList(const QStringList &frames)
         else {
             m_listTcp = true;
             SLOTwaitsendcommandForTcp();
-            releaseLink();
             return;
         }
         break;
@@ -172,29 +142,16 @@ void CommandEngine::startList(const QStringList &frames)
     m_commandList.clear();
     m_commandListBackup.clear();
     m_commandSize = 0;
+    m_listBusy = false;
     releaseLink();
     if (!refusal.isEmpty())
         prompterWarning(tr("警告"), refusal);
-    emit listAborted(refusal);
-}
-
-void CommandEngine::grantedLink()
-{
-    if (m_pendingList.isEmpty()) {
-        // The waiting list was given up meanwhile; a list started since keeps its turn.
-        if (!m_listBusy)
-            m_turns.release(LinkTurns::User::Engine);
-        return;
-    }
-    const QStringList frames = m_pendingList;
-    m_pendingList.clear();
-    m_listBusy = false;
-    startList(frames);
+    failCurrent(refusal);
 }
 
 void CommandEngine::releaseLink()
 {
-    if (!m_listBusy)
+    if (!m_listBusy && !m_turnRequested)
         m_turns.release(LinkTurns::User::Engine);
 }
 
@@ -391,7 +348,7 @@ void CommandEngine::finishList()
     if (m_ctx.configTransferStep == 3)
         emit pageStatusText(tr("发送完成！"));
     m_listEndTimer.start(scaled(ReplyTimeTable::kListEndMs));
-    emit listFinished();
+    endCurrent(true, QString());
     if (m_ctx.measurementLoop && !m_listBusy) {
         QStringList frames;
         for (int b = 1; b <= m_ctx.connectedBoardCount; ++b)
@@ -401,18 +358,14 @@ void CommandEngine::finishList()
         if (!frames.isEmpty())
             SendCommand(frames);
     }
+    pump();
 }
 
 void CommandEngine::stopList()
 {
     ++m_attempt; // whatever is still on its way belongs to the stopped list
-    if (!m_pendingList.isEmpty()) {
-        // A list still waiting for its turn is given up with the rest.
-        m_pendingList.clear();
-        m_turns.withdraw(LinkTurns::User::Engine);
-    }
-    if (m_probingAfterReset && m_detector)
-        m_detector->cancelProbes(); // the stopped list's reconnect must not go on scanning
+    if (m_probingAfterReset && m_resetProbe.cancel)
+        m_resetProbe.cancel(); // the stopped list's reconnect must not go on scanning
     m_waitingReply = false;
     m_replyTimer.stop();
     m_assemblyTimer.stop();
@@ -431,7 +384,7 @@ void CommandEngine::abortList(const QString &reason)
 {
     stopList();
     m_readyToSend = true;
-    emit listAborted(reason);
+    failCurrent(reason);
 }
 
 void CommandEngine::slotSendCommandErr()
@@ -448,7 +401,7 @@ void CommandEngine::slotSendCommandErr()
     emit statusLabel(tr("等待系统连接"));
     emit connectionLost(false);
     m_prompter->warning(tr("警告"), text);
-    emit listAborted(text);
+    failCurrent(text);
 }
 
 void CommandEngine::handleDeviceLost()
@@ -464,6 +417,10 @@ void CommandEngine::handleDeviceLost()
         m_linkFailed = true;
         abortList(tr("串口连接失败"));
         m_readyToSend = false;
+    } else if (!m_listBusy && m_ctx.link == EngineContext::LinkChoice::Serial) {
+        // Lists waiting for detection's turn would only fail the same way.
+        tellNotSent(takeWaiting(), tr("串口连接失败"));
+        pumpUnlessEnding();
     }
     if (m_serial)
         m_serial->close();

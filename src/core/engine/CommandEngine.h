@@ -3,7 +3,8 @@
 // How a front end uses the engine:
 //  - Create one CommandEngine for the run; give it a Prompter (message boxes, stderr or a
 //    test script), the serial link (setSerialLink) and the network link (setNetworkLink),
-//    and the SystemDetector that reconnects after an MCU/FPGA reset (setDetector).
+//    and the probe that finds the controller again after an MCU/FPGA reset (setResetProbe;
+//    the detector installs its own).
 //  - Keep context() current from the status bar and pages: link choice, board selection,
 //    product type, board count, the configuration and calibration page flags.
 //  - Connect each page's Send(QStringList) to SendCommand. Read replies come back through
@@ -12,13 +13,18 @@
 //  - Show frameSent/frameReceived in the command view (CommandViewLine) and the serial
 //    monitor; waitText/waitVisible drive the wait dialog, progressChanged the progress
 //    bar, connectionText/statusLabel/statusMessage the status bar, pageStatusText the
-//    configuration page's status line. listFinished/listAborted tell the outcome.
+//    configuration page's status line. listFinished/listAborted tell how a list that ran
+//    ended; listEnded tells every sender how its own list ended (docs/ENGINE.md).
+//  - A list handed in while another runs waits in line (submit's options say whether it
+//    streams, is exclusive, and who sent it); when a list fails, those waiting behind it are
+//    not sent and their senders are told.
 //  - Detection calls setSystemConnected(true) when a controller answers.
 //  - linkTurns() is the one owner of the link's traffic: a list handed in while detection
 //    holds the link waits for detection to end (isBusy() is true meanwhile), and detection
 //    requested during a list waits for the list's end.
 //  - refusals() tells, after a list, which write frames the cards answered with a status
-//    other than 00 (the list went on past them, as the ACK warning lets it).
+//    other than 00 (the list went on past them, as the ACK warning lets it); each list's
+//    outcome carries its own.
 // Everything runs on the event loop: pauses and reply waits are timers, never nested loops.
 
 #include <QByteArray>
@@ -31,13 +37,13 @@
 
 #include "EngineContext.h"
 #include "FrameClock.h"
+#include "ListOutcome.h"
 #include "ReplyTimeTable.h"
 #include "link/LinkTurns.h"
 #include "protocol/ReplyFramer.h"
 
 class ControllerLink;
 class Prompter;
-class SystemDetector;
 
 class CommandEngine : public QObject
 {
@@ -49,7 +55,21 @@ public:
     void setPrompter(Prompter *prompter);
     void setSerialLink(ControllerLink *link);
     void setNetworkLink(ControllerLink *link);
-    void setDetector(SystemDetector *detector);
+    // Finds the controller again after a reset (network or serial); cancel ends a probe under way.
+    struct ResetProbe
+    {
+        std::function<void(bool network, std::function<void(bool found)> done)> probe;
+        std::function<void()> cancel;
+    };
+    void setResetProbe(ResetProbe probe) { m_resetProbe = std::move(probe); }
+
+    // Lists that may wait in line at once; past it a list is refused with a message.
+    static constexpr int kMaxWaiting = 64;
+    using OutcomeFn = std::function<void(const ListOutcome &)>;
+    // Hands a list in: it is sent now, or waits in line for the lists before it. Returns its
+    // ticket; its outcome comes through listEnded and, when given, done (while context lives).
+    quint64 submit(const QStringList &list, const ListOptions &options = ListOptions(),
+                   QObject *context = nullptr, OutcomeFn done = nullptr);
 
     EngineContext &context() { return m_ctx; }
     const EngineContext &context() const { return m_ctx; }
@@ -59,23 +79,25 @@ public:
     double timeScale() const { return m_timeScale; }
     int scaled(int ms) const;
 
-    struct Refusal
-    {
-        int frame = 0; // 1-based position in the list
-        QString code;
-        QString status;
-    };
+    using Refusal = ListRefusal;
 
     LinkTurns *linkTurns() { return &m_turns; }
-    // True while a list is sent or waits for its turn on the link.
-    bool isBusy() const { return m_listBusy; }
-    bool isWaitingForLink() const { return !m_pendingList.isEmpty(); }
+    // True while a list is sent or waits in line (for another list or for the link).
+    bool isBusy() const { return m_listBusy || !m_waiting.isEmpty(); }
+    bool isWaitingForLink() const { return m_turnRequested; }
+    int waitingCount() const { return m_waiting.size(); }
+    // The ticket of the list being sent, 0 when none.
+    quint64 currentTicket() const { return m_listBusy ? m_running.ticket : 0; }
+    // Who handed in the list being sent (progress belongs to its page), null when none.
+    QObject *currentOrigin() const { return m_listBusy ? m_running.options.origin.data() : nullptr; }
     // Write frames of the current (or last) list answered with a status other than 00.
     QList<Refusal> refusals() const { return m_refusals; }
     // The current (or last) list ended because the link failed (no reply, device lost).
     bool linkFailed() const { return m_linkFailed; }
     // The upgrade start codes: a refused start frame ends the list.
     static bool isUpgradeStart(const QString &code);
+    // Lists refused, not queued, while another list is sent or waits: an upgrade, a correction upload.
+    static bool startsExclusiveOperation(const QStringList &frames);
     bool readyToSend() const { return m_readyToSend; }
     bool serialConnected() const { return m_serialConnected; }
     bool networkConnected() const;
@@ -124,8 +146,13 @@ signals:
     // A write frame the cards took (status 00), or a broadcast one that went out unanswered;
     // code and data as text. The colour meter measures after each gray frame.
     void writeAccepted(const QString &code, const QString &data);
+    // A list that ran to its end; a list that failed, was not sent or was refused (not one replaced).
     void listFinished();
     void listAborted(const QString &reason);
+    // Every list handed in ends here exactly once, whether it ran or not.
+    void listEnded(const ListOutcome &outcome);
+    // A list was put in line behind others (not when it replaced a waiting one of its stream).
+    void listQueued(quint64 ticket, const QString &operation);
 
     void ReadFromHardware(const QString &SerialNumber, int Value);
     void ReadFromHardware(const QString &SerialNumber, const QStringList &DataList);
@@ -140,6 +167,15 @@ private:
     struct Current
     {
         QString head, status, code, board, direction, lengthLo, lengthHi, data;
+    };
+    struct Entry
+    {
+        quint64 ticket = 0;
+        QStringList frames; // stamped when handed in
+        ListOptions options;
+        QPointer<QObject> context;
+        bool hasContext = false;
+        OutcomeFn done;
     };
 
     void sendStep(bool tcp);
@@ -157,8 +193,16 @@ private:
     void postWriteActions();
     void reconnectAfterReset(int attemptsLeft);
     void releaseLink();
-    void grantedLink();
     void startList(const QStringList &frames);
+    void pump();
+    void pumpUnlessEnding();
+    void startNext();
+    void endEntry(Entry entry, ListOutcome::End end, const QString &reason, const QList<Refusal> &refusals);
+    void endCurrent(bool ok, const QString &reason);
+    void failCurrent(const QString &reason);
+    QList<Entry> takeWaiting();
+    void tellNotSent(const QList<Entry> &entries, const QString &reason);
+    QString operationName(const Entry &entry) const;
     void deliver(const QString &code, const QString &board, const QString &data);
     void onReplyTimeout();
     void onAssemblyTimeout();
@@ -169,11 +213,15 @@ private:
     Prompter *m_prompter = nullptr;
     QPointer<ControllerLink> m_serial;
     QPointer<ControllerLink> m_network;
-    QPointer<SystemDetector> m_detector;
+    ResetProbe m_resetProbe;
     double m_timeScale = 1.0;
 
     LinkTurns m_turns;
-    QStringList m_pendingList;
+    QList<Entry> m_waiting;
+    Entry m_running; // the list being sent (valid while m_listBusy)
+    bool m_turnRequested = false;
+    bool m_ending = false; // outcomes are being told: new lists wait for the next pump
+    quint64 m_nextTicket = 0;
     QList<Refusal> m_refusals;
     bool m_linkFailed = false;
     bool m_probingAfterReset = false;

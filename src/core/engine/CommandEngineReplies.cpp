@@ -7,7 +7,6 @@
 #include "Prompter.h"
 #include "ReadBack.h"
 #include "ReplyTimeTable.h"
-#include "detect/SystemDetector.h"
 #include "link/ControllerLink.h"
 #include "protocol/AckNames.h"
 #include "protocol/FrameCodec.h"
@@ -275,13 +274,13 @@ void CommandEngine::reconnectAfterReset(int attemptsLeft)
         emit pageStatusText(tr("连接系统失败，自动重新连接。。。"));
         after(ReplyTimeTable::kReconnectRetryMs, [this, attemptsLeft] { reconnectAfterReset(attemptsLeft - 1); });
     };
-    if (!m_detector) {
+    if (!m_resetProbe.probe) {
         onResult(false);
         return;
     }
     // Over the network the controller connects to us again and answers the connection test.
     m_probingAfterReset = true;
-    m_detector->probeSystem(m_listTcp, onResult);
+    m_resetProbe.probe(m_listTcp, onResult);
 }
 
 void CommandEngine::deliver(const QString &code, const QString &board, const QString &data)

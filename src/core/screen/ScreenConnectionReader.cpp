@@ -25,13 +25,9 @@ void ScreenConnectionReader::start(int cards)
     m_pageWasShown = m_engine->context().configPageShown;
     m_engine->context().configPageShown = true;
     connect(m_engine, &CommandEngine::ReadScrConnectFromHardware, this, &ScreenConnectionReader::onValue);
-    connect(m_engine, &CommandEngine::listFinished, this, &ScreenConnectionReader::onListFinished);
-    connect(m_engine, &CommandEngine::listAborted, this, [this] {
-        m_aborted = true;
-        finish(false, QStringLiteral("the screen connection read was aborted"));
-    });
+
     m_readBack.start(cards, SimpleScreen(), StandardScreen());
-    m_engine->SendCommand(frames);
+    m_engine->submit(frames, ListOptions(), this, [this](const ListOutcome &outcome) { listEnded(outcome); });
 }
 
 void ScreenConnectionReader::onValue(int desAddr, const QString &code, int data)
@@ -68,4 +64,15 @@ void ScreenConnectionReader::finish(bool ok, const QString &error)
     m_engine->context().configPageShown = m_pageWasShown;
     disconnect(m_engine, nullptr, this, nullptr);
     emit finished(ok, error);
+}
+
+void ScreenConnectionReader::listEnded(const ListOutcome &outcome)
+{
+    // Only our own list's end counts: another sender's list may run before ours.
+    if (outcome.end == ListOutcome::End::Done) {
+        onListFinished();
+        return;
+    }
+    m_aborted = true;
+    finish(false, QStringLiteral("the screen connection read was aborted"));
 }

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QVector>
 
+#include "engine/ListOutcome.h"
+
 #include "ScreenReadBack.h"
 
 class CommandEngine;
@@ -31,6 +33,7 @@ signals:
 private:
     void onValue(int desAddr, const QString &code, int data);
     void onListFinished();
+    void listEnded(const ListOutcome &outcome);
     void finish(bool ok, const QString &error);
 
     CommandEngine *m_engine;

@@ -91,7 +91,7 @@ QString UpgradeRunner::refusedText(const QList<CommandEngine::Refusal> &refused)
 
 void UpgradeRunner::start(const QStringList &frames)
 {
-    // The engine drops a list silently while another runs; say so instead.
+    // An upgrade never waits in line behind other lists: the user starts it again when idle.
     if (m_running || !m_engine || m_engine->isBusy()) {
         emit finished(false, busyText());
         return;
@@ -122,12 +122,19 @@ void UpgradeRunner::start(const QStringList &frames)
                 m_reconnected = true;
         }
     });
-    m_connections << connect(e, &CommandEngine::listFinished, this, &UpgradeRunner::listDone);
-    m_connections << connect(e, &CommandEngine::listAborted, this, [this](const QString &reason) {
-        end(false, m_engine && m_engine->linkFailed() ? linkFailedText() : reason);
-    });
     qCDebug(lcUpgrade) << "upgrade list of" << frames.size() << "frames," << m_msPerBoard << "ms per board";
-    e->SendCommand(frames);
+    ListOptions options;
+    options.operation = tr("程序升级");
+    options.exclusive = true; // a second upgrade never waits behind the first
+    const quint64 run = m_run;
+    e->submit(frames, options, this, [this, run](const ListOutcome &outcome) {
+        if (run != m_run || !m_running)
+            return;
+        if (outcome.end == ListOutcome::End::Done)
+            listDone();
+        else
+            end(false, m_engine && m_engine->linkFailed() ? linkFailedText() : outcome.reason);
+    });
 }
 
 void UpgradeRunner::listDone()

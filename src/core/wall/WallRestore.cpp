@@ -166,30 +166,32 @@ void WallRestore::start(const QString &folder, const QList<Step> &steps, int boa
             m_parts << s.part;
     }
     m_savedSelection = m_engine->context().boardSelection;
-    m_finished = connect(m_engine, &CommandEngine::listFinished, this, [this] {
-        QTimer::singleShot(0, this, &WallRestore::sendNext);
-    });
-    m_aborted = connect(m_engine, &CommandEngine::listAborted, this, [this](const QString &reason) {
-        disconnect(m_finished);
-        disconnect(m_aborted);
-        m_engine->context().boardSelection = m_savedSelection;
-        emit finished(false, tr("写入已中止：%1").arg(reason));
-    });
+    m_first = true;
     QTimer::singleShot(0, this, &WallRestore::sendNext);
 }
 
 void WallRestore::sendNext()
 {
     if (m_steps.isEmpty()) {
-        disconnect(m_finished);
-        disconnect(m_aborted);
         verify();
         return;
     }
     const Step step = m_steps.takeFirst();
     emit progress(tr("正在写入%1（%2条指令）").arg(WallParts::label(step.part, step.board)).arg(step.frames.size()));
     m_engine->context().boardSelection = step.board;
-    m_engine->SendCommand(step.frames);
+    ListOptions options;
+    options.operation = tr("恢复整屏");
+    // A second restore is refused rather than interleaved with the first.
+    options.exclusive = m_first;
+    m_first = false;
+    m_engine->submit(step.frames, options, this, [this](const ListOutcome &outcome) {
+        if (outcome.end == ListOutcome::End::Done) {
+            QTimer::singleShot(0, this, &WallRestore::sendNext);
+            return;
+        }
+        m_engine->context().boardSelection = m_savedSelection;
+        emit finished(false, tr("写入已中止：%1").arg(outcome.reason));
+    });
 }
 
 void WallRestore::verify()

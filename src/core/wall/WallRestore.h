@@ -64,6 +64,5 @@ private:
     QTemporaryDir *m_readDir = nullptr;
     WallReader *m_reader = nullptr;
     QList<WallDiff::Difference> m_differences;
-    QMetaObject::Connection m_finished;
-    QMetaObject::Connection m_aborted;
+    bool m_first = false; // the next step is the restore's first list
 };

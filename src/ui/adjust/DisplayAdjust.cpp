@@ -79,15 +79,18 @@ DisplayAdjust::DisplayAdjust(QWidget *parent) : QWidget(parent)
         t->setSingleShot(true);
     connect(&m_brightTimer, &QTimer::timeout, this, [this] {
         QString error;
-        sendOne(DisplayAdjustFrames::brightnessFrame(m_model.brightness, &error), error);
+        const QString frame = DisplayAdjustFrames::brightnessFrame(m_model.brightness, &error);
+        sendStream(QStringLiteral("brightness"), frame.isEmpty() ? QStringList() : QStringList{frame}, error);
     });
     connect(&m_ctTimer, &QTimer::timeout, this, [this] {
         QString error;
-        sendList(DisplayAdjustFrames::colourTemperatureFrames(m_model.colourTempIndex, &error), error);
+        sendStream(QStringLiteral("colourTemperature"),
+                   DisplayAdjustFrames::colourTemperatureFrames(m_model.colourTempIndex, &error), error);
     });
     connect(&m_gammaTimer, &QTimer::timeout, this, [this] {
         QString error;
-        sendOne(DisplayAdjustFrames::fixedGammaValueFrame(m_model.fixedGamma, &error), error);
+        const QString frame = DisplayAdjustFrames::fixedGammaValueFrame(m_model.fixedGamma, &error);
+        sendStream(QStringLiteral("fixedGamma"), frame.isEmpty() ? QStringList() : QStringList{frame}, error);
     });
     connect(&m_protectTimer, &QTimer::timeout, this, &DisplayAdjust::SlotProtectTimer);
     connect(&m_testTimer, &QTimer::timeout, this, &DisplayAdjust::BrightAutoSend);
@@ -363,6 +366,16 @@ void DisplayAdjust::sendOne(const QString &frame, const QString &error)
         return;
     }
     emit Send({frame});
+}
+
+void DisplayAdjust::sendStream(const QString &stream, const QStringList &frames, const QString &error)
+{
+    if (frames.isEmpty()) {
+        warn(error);
+        return;
+    }
+    emit nextSendStreams(stream);
+    emit Send(frames);
 }
 
 void DisplayAdjust::sendList(const QStringList &frames, const QString &error)

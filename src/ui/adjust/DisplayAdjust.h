@@ -89,6 +89,9 @@ public slots:
 
 signals:
     void Send(const QStringList &frames);
+    // The next Send comes from a control that streams values (slider, spin box, sync follower):
+    // a newer list of the same stream may replace it while it waits, so the last value stays.
+    void nextSendStreams(const QString &stream);
     void UpdateBrightness(int brightness, int red, int green, int blue);
     void closeDialog();
     void updateCustomGamma(int Xmin, int Xmax, int Ymin, int Ymax, int Mode, int PicQuaMode, float GammaValue,
@@ -113,6 +116,7 @@ private:
     void showModel(const DisplayAdjustModel &m);
     void startProtect(int ms);
     void sendOne(const QString &frame, const QString &error);
+    void sendStream(const QString &stream, const QStringList &frames, const QString &error);
     void sendList(const QStringList &frames, const QString &error);
     void channelMoved(Channel c, int value);
     void gainMoved(Channel c, int value);

@@ -69,6 +69,7 @@ void DisplayAdjustDialog::DsplAdjsUICreate(int ScrCount)
         page->setFileChooser(m_chooser);
         page->setTimeScale(m_timeScale);
         connect(page, &DisplayAdjust::Send, this, &DisplayAdjustDialog::Send);
+        connect(page, &DisplayAdjust::nextSendStreams, this, &DisplayAdjustDialog::nextSendStreams);
         m_tabs->addTab(page, tr("显示屏%1").arg(i + 1));
         m_pages << page;
         emit pageCreated(page);

@@ -29,6 +29,7 @@ public slots:
 
 signals:
     void Send(const QStringList &frames);
+    void nextSendStreams(const QString &stream);
     // A page was made: the window connects what each page needs (replies, remote commands).
     void pageCreated(DisplayAdjust *page);
 

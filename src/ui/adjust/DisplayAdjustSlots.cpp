@@ -85,7 +85,8 @@ void DisplayAdjust::channelMoved(Channel c, int value)
     if (m_loading)
         return;
     QString error;
-    sendOne(DisplayAdjustFrames::channelFrame(c, value, &error), error);
+    const QString frame = DisplayAdjustFrames::channelFrame(c, value, &error);
+    sendStream(QStringLiteral("channel%1").arg(int(c)), frame.isEmpty() ? QStringList() : QStringList{frame}, error);
     if (!m_bSync->isChecked() || c == Channel::VR)
         return;
     // The others follow by the same step, so the white balance the user set is kept.
@@ -115,7 +116,8 @@ void DisplayAdjust::gainMoved(Channel c, int value)
     if (m_loading)
         return;
     QString error;
-    sendOne(DisplayAdjustFrames::gainFrame(c, value, &error), error);
+    const QString frame = DisplayAdjustFrames::gainFrame(c, value, &error);
+    sendStream(QStringLiteral("gain%1").arg(int(c)), frame.isEmpty() ? QStringList() : QStringList{frame}, error);
     if (!m_igSync->isChecked())
         return;
     if (m_following)

@@ -97,6 +97,8 @@ signals:
     void SetGammaAdjACK(const QString &code, int ack, const QString &value);
     void SendHDRGammaList(const QVector<int> &red, const QVector<int> &green, const QVector<int> &blue);
     void Send(const QStringList &frames);
+    // The next Send is a gray test slider's value: a newer one replaces it while it waits.
+    void nextSendStreams(const QString &stream);
 
 private:
     void buildLayout();

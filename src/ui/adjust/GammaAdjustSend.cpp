@@ -219,6 +219,7 @@ void GammaAdjust::sendGrayLevel(GrayTestFrames::Channel channel, int value)
         return;
     }
     qCDebug(lcGamma).noquote() << GrayTestFrames::title(channel) << frame;
+    emit nextSendStreams(QStringLiteral("gray%1").arg(int(channel)));
     emit Send({frame});
 }
 

@@ -25,6 +25,8 @@ LightDarkLineAdjustDialog::LightDarkLineAdjustDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::LightDarkLineAdjustDialog)
 {
     ui->setupUi(this);
+    // First in line, so every list is recorded before it reaches the engine.
+    connect(this, &LightDarkLineAdjustDialog::Send, this, [this] { m_sent.handedOut(); });
     m_view = new TopologyMainDlg;
     ui->scrollArea_Topology->setWidget(m_view);
     ui->scrollArea_Topology->setBackgroundRole(QPalette::Dark);
@@ -224,6 +226,14 @@ void LightDarkLineAdjustDialog::on_pushButton_SaveToHardware_clicked()
     m_saving = true;
     ui->pushButton_SaveToHardware->setEnabled(false);
     ui->label_Status->setText(tr("正在保存到硬件，请勿进行其他操作!"));
+    m_sent.next([this](const ListOutcome &outcome) {
+        if (outcome.reachedWall()) {
+            SlotSendCommandFinish();
+            return;
+        }
+        SlotSendCommandAborted();
+        ui->label_Status->setText(tr("未保存到硬件：%1").arg(SentLists::whyNot(outcome)));
+    });
     emit Send(SeamJointFrames::saveToHardwareList(grid, entries, m_productName));
 }
 
@@ -242,9 +252,15 @@ void LightDarkLineAdjustDialog::on_comboBox_DisplayScreen_currentIndexChanged(in
 
 void LightDarkLineAdjustDialog::on_pushButton_AdjustSwitch_clicked()
 {
-    m_adjustOn = !m_adjustOn;
-    emit Send({SeamFrames::switchFrame(m_adjustOn)});
-    ui->pushButton_AdjustSwitch->setText(m_adjustOn ? tr("关闭调节") : tr("打开调节"));
+    // The caption follows what the cards took, not what was asked.
+    const bool wanted = !m_adjustOn;
+    m_sent.next([this, wanted](const ListOutcome &outcome) {
+        if (!outcome.reachedWall())
+            return;
+        m_adjustOn = wanted;
+        ui->pushButton_AdjustSwitch->setText(m_adjustOn ? tr("关闭调节") : tr("打开调节"));
+    });
+    emit Send({SeamFrames::switchFrame(wanted)});
 }
 
 void LightDarkLineAdjustDialog::on_Btn_Save_clicked()

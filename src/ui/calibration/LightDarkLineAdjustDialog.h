@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "common/SentLists.h"
+
 class Dialogs;
 class QButtonGroup;
 class TestImageWindow;
@@ -64,6 +66,8 @@ public slots:
     // A list that ended in failure: the engine has told the operator; the save is over.
     void SlotSendCommandAborted();
     void on_pushButton_SelectAll_clicked();
+    // How a list this dialog handed out ended; the window calls it.
+    void listEnded(const ListOutcome &outcome) { m_sent.ended(outcome); }
 
 signals:
     void Send(const QStringList &frames);
@@ -84,4 +88,5 @@ private:
     QString m_productName;
     bool m_adjustOn = false;
     bool m_saving = false;
+    SentLists m_sent;
 };

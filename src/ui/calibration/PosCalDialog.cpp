@@ -32,6 +32,8 @@ PosCalDialog::PosCalDialog(QWidget *parent)
     m_states->addButton(ui->pushButton_State3, 0);
     connect(m_states, &QButtonGroup::idClicked, this, &PosCalDialog::slotStateChange);
     resetColourSteps();
+    // First in line, so every list is recorded before it reaches the engine.
+    connect(this, &PosCalDialog::Send, this, [this] { m_sent.handedOut(); });
 }
 
 PosCalDialog::~PosCalDialog()
@@ -78,12 +80,22 @@ void PosCalDialog::on_pushButton_ModuleConfig_clicked()
         warn(m.text);
     if (!r.messages.isEmpty())
         return;
+    ui->label_Status->setText(tr("正在写入模组配置。。。"));
+    m_sent.next([this](const ListOutcome &outcome) { m_layoutTaken = outcome.reachedWall(); });
     emit Send(r.frames);
     setConfig(ui->comboBox_moduleChip->currentIndex());
 }
 
 void PosCalDialog::setConfig(int moduleChip)
 {
+    // The layout and the driver registers are one action: it worked when the cards took both.
+    m_sent.next([this](const ListOutcome &outcome) {
+        if (m_layoutTaken && outcome.reachedWall())
+            ui->label_Status->setText(tr("模组配置已写入接收卡"));
+        else
+            ui->label_Status->setText(tr("模组配置未写入：%1").arg(SentLists::whyNot(outcome)));
+        m_layoutTaken = false;
+    });
     emit Send(ModuleSetup::driverFrames(moduleChip, m_registers));
 }
 
@@ -106,9 +118,15 @@ void PosCalDialog::on_pushButton_ColorCal_clicked()
         warn(why);
         return;
     }
+    m_sent.next([this](const ListOutcome &outcome) {
+        if (outcome.reachedWall()) {
+            m_calibrated = true;
+            ui->label_Status->setText(tr("颜色交换已发送"));
+        } else {
+            ui->label_Status->setText(tr("颜色交换未发送：%1").arg(SentLists::whyNot(outcome)));
+        }
+    });
     emit Send({frame});
-    m_calibrated = true;
-    ui->label_Status->setText(tr("颜色交换已发送"));
     resetColourSteps();
 }
 
@@ -155,15 +173,24 @@ void PosCalDialog::on_Btn_SendPosCalFile_clicked()
     const QStringList frames{PositionTable::frame(entries)};
     qCDebug(lcPosCal).noquote() << "PosCalHexTable:" << PositionTable::tableText(entries);
     qCDebug(lcPosCal).noquote() << "PosCalHexList:" << frames;
+    const int count = entries.size();
+    ui->label_Status->setText(tr("正在发送位置矫正表（%1项）。。。").arg(count));
+    m_sent.next([this, count](const ListOutcome &outcome) {
+        if (outcome.reachedWall()) {
+            m_calibrated = true;
+            ui->label_Status->setText(tr("位置矫正表已发送（%1项）").arg(count));
+        } else {
+            ui->label_Status->setText(tr("位置矫正表未发送：%1").arg(SentLists::whyNot(outcome)));
+        }
+    });
     emit Send(frames);
-    m_calibrated = true;
-    ui->label_Status->setText(tr("位置矫正表已发送（%1项）").arg(entries.size()));
 }
 
 // Closing before a table went out or a colour order was confirmed leaves the cards as they were.
 void PosCalDialog::reject()
 {
-    if (!m_calibrated)
+    // A list still on its way may yet succeed; its outcome shows on the dialog's line.
+    if (!m_calibrated && m_sent.pending() == 0)
         warn(tr("位置矫正失败！"));
     QDialog::reject();
 }

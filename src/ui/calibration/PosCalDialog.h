@@ -6,6 +6,7 @@
 #include "calibration/ModuleSetup.h"
 #include "cardconfig/CardFileChooser.h"
 #include "cardconfig/DriverRegisters.h"
+#include "common/SentLists.h"
 
 class Dialogs;
 class QButtonGroup;
@@ -29,7 +30,7 @@ public:
     // The driver registers the module page's chip setup writes (the configuration's values).
     void setDriverRegisters(const DriverRegisters &registers) { m_registers = registers; }
     ModuleSetup moduleSetup() const;
-    // True once, since the dialog was last shown, a table went out or a colour order was confirmed.
+    // True once, since the dialog was last shown, the cards took a table or a colour order.
     bool calibrated() const { return m_calibrated; }
 
 public slots:
@@ -46,6 +47,8 @@ public slots:
     void on_comboBox_3_activated(int index);
     void on_Btn_Browse_clicked();
     void on_Btn_SendPosCalFile_clicked();
+    // How a list this dialog handed out ended (the page passes it on).
+    void listEnded(const ListOutcome &outcome) { m_sent.ended(outcome); }
 
 signals:
     void Send(const QStringList &frames);
@@ -63,4 +66,6 @@ private:
     CardFileChooser m_chooser;
     DriverRegisters m_registers;
     bool m_calibrated = false;
+    bool m_layoutTaken = false;
+    SentLists m_sent;
 };

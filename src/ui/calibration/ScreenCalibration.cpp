@@ -45,6 +45,9 @@ ScreenCalibration::ScreenCalibration(QWidget *parent) : QWidget(parent), ui(new 
     ui->spinBox_PixelRowAmount->setValue(s->value(QLatin1String(kRowsKey), ui->spinBox_PixelRowAmount->value()).toInt());
     on_comboBox_DataSource_currentIndexChanged(ui->comboBox_DataSource->currentIndex());
     ui->stackedWidget_Coefficients->setCurrentWidget(ui->page_GlobalCoeff);
+    // First in line, so every list is recorded before it reaches the engine.
+    connect(this, &ScreenCalibration::Send, this, [this] { m_sent.handedOut(); });
+    connect(this, &ScreenCalibration::SendForGrayCal, this, [this] { m_sent.handedOut(); });
 }
 
 ScreenCalibration::~ScreenCalibration()
@@ -248,6 +251,13 @@ void ScreenCalibration::SlotTransferProgress(int sent, int total)
     ui->label_TimeLeft->setText(TransferClock::leftText(m_clock.msLeft()));
 }
 
+void ScreenCalibration::listEnded(const ListOutcome &outcome)
+{
+    // The bar showed this list's progress (the window shows it only for the page's own lists).
+    SlotTransferEnded();
+    m_sent.ended(outcome);
+}
+
 void ScreenCalibration::SlotTransferEnded()
 {
     m_clockTotal = -1;
@@ -270,6 +280,8 @@ void ScreenCalibration::on_BtnGrayCorrection_clicked()
         m_grayDialog = new GrayCorrectionDialog(this);
         m_grayDialog->setDialogs(m_dialogs);
         m_grayDialog->setTimeScale(m_timeScale);
+        if (m_listBusy)
+            m_grayDialog->loop()->setBusyCheck(m_listBusy);
         if (!m_meterPorts.isEmpty())
             m_grayDialog->setExtraPorts(m_meterPorts);
         connect(m_grayDialog, &GrayCorrectionDialog::Send, this, &ScreenCalibration::Send);

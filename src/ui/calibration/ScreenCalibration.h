@@ -17,6 +17,7 @@
 #include "calibration/TransferClock.h"
 #include "cardconfig/CardFileChooser.h"
 #include "cardconfig/DriverRegisters.h"
+#include "common/SentLists.h"
 
 class Dialogs;
 class GrayCorrectionDialog;
@@ -58,6 +59,8 @@ public:
     void setTimeScale(double scale);
     // Meter port names offered besides the system's (the demo meter's pty).
     void setMeterPorts(const QStringList &names);
+    // The engine's "busy": the gray loop refuses to start behind other lists.
+    void setListBusyCheck(std::function<bool()> busy) { m_listBusy = std::move(busy); }
     // "CfgType/ProductName" of the loaded configuration: its first 8 characters head every transfer.
     void setProductName(const QString &name) { m_productName = name; }
     QString productName() const { return m_productName; }
@@ -69,6 +72,8 @@ public:
     bool advancedMode() const { return m_advanced; }
 
 public slots:
+    // How a list the page (or one of its dialogs) handed out ended; the window calls it.
+    void listEnded(const ListOutcome &outcome);
     void SlotSetBoxPara(int r, int c);
     void on_Btn_UploadCeoFromDB_clicked();
     void on_Btn_Browse_clicked();
@@ -160,6 +165,7 @@ private:
     QString m_dialogStart;
     double m_timeScale = 1.0;
     QStringList m_meterPorts;
+    std::function<bool()> m_listBusy;
     QString m_productName;
     QString m_filePath;
     std::unique_ptr<CoefficientDatabase> m_database;
@@ -168,6 +174,7 @@ private:
     TransferClock m_clock;
     int m_clockTotal = -1;
     bool m_flashOn = false;
+    SentLists m_sent;
     bool m_advanced = false;
     QTimer *m_calStateTimer = nullptr;
 };

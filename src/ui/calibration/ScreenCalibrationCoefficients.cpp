@@ -87,8 +87,13 @@ void ScreenCalibration::on_Btn_SaveCalCoef_clicked()
 
 void ScreenCalibration::on_Btn_LightBoardFlashSwitch_clicked()
 {
-    m_flashOn = !m_flashOn;
-    emit Send({CorrectionFrames::flashSwitchFrame(m_flashOn)});
+    // The switch is what the cards took: a list that did not reach them leaves it as it was.
+    const bool wanted = !m_flashOn;
+    m_sent.next([this, wanted](const ListOutcome &outcome) {
+        if (outcome.reachedWall())
+            m_flashOn = wanted;
+    });
+    emit Send({CorrectionFrames::flashSwitchFrame(wanted)});
 }
 
 void ScreenCalibration::on_Btn_Save_clicked()

@@ -5,6 +5,7 @@
 #include "ui_ScreenCalibration.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include "PosCalDialog.h"
 #include "common/Dialogs.h"
@@ -53,7 +54,15 @@ void ScreenCalibration::on_BtnPosCal_clicked()
         m_posCalDialog = new PosCalDialog(this);
         m_posCalDialog->setDialogs(m_dialogs);
         m_posCalDialog->setFileChooser(m_chooser);
-        connect(m_posCalDialog, &PosCalDialog::Send, this, &ScreenCalibration::Send);
+        QPointer<PosCalDialog> dialog(m_posCalDialog);
+        connect(m_posCalDialog, &PosCalDialog::Send, this, [this, dialog](const QStringList &frames) {
+            // Its outcome goes back to the dialog, which says what the cards took.
+            m_sent.next([dialog](const ListOutcome &outcome) {
+                if (dialog)
+                    dialog->listEnded(outcome);
+            });
+            emit Send(frames);
+        });
     }
     if (m_driverRegisters)
         m_posCalDialog->setDriverRegisters(m_driverRegisters());

@@ -147,12 +147,16 @@ void ScreenCalibration::uploadFromDatabase()
 void ScreenCalibration::sendUpload(const QStringList &blocks)
 {
     const QStringList frames = CorrectionFrames::uploadList(blocks, m_productName);
-    QString error;
-    // The trace is for the record; a trace that cannot be written must not stop the transfer.
-    if (!CoefficientFile::appendToSentLog(blocks, &error)) {
-        qCWarning(lcCalibrationPage).noquote() << error;
-        dialogs()->warning(this, tr("提示"), tr("不能打开"));
-    }
+    m_sent.next([this, blocks](const ListOutcome &outcome) {
+        if (!outcome.reachedWall())
+            return;
+        QString error;
+        // The trace records what the cards took; one that cannot be written does not undo the transfer.
+        if (!CoefficientFile::appendToSentLog(blocks, &error)) {
+            qCWarning(lcCalibrationPage).noquote() << error;
+            dialogs()->warning(this, tr("提示"), tr("不能打开"));
+        }
+    });
     emit Send(frames);
 }
 

@@ -342,13 +342,16 @@ void XSPPZForm::sendConfiguration(const QStringList &frames, int step, Operation
         return;
     }
     beginOperation(op);
-    // The engine drops a list handed in while another runs; the running list must not take
-    // on this page's transfer state (its 4101 would count as this page's solidify step).
-    if (!(m_listBusy && m_listBusy())) {
-        m_sending = true;
-        m_sentModel = std::move(sent);
-        emit transferStateChanged(true, false, step);
+    // A configuration never waits in line: its transfer state (fast send, the solidify step)
+    // would apply to the list that runs before it. beginOperation said another list runs.
+    if (engineBusy()) {
+        if (op == Operation::FileSend)
+            factoryTab()->transferEnded(false, tr("正在发送其他指令，请稍后再试！"));
+        return;
     }
+    m_sending = true;
+    m_sentModel = std::move(sent);
+    emit transferStateChanged(true, false, step);
     emit Send(frames);
 }
 

@@ -93,6 +93,18 @@ struct CalibrationPageRig
         child<QSpinBox>("spinBox_PixelRowAmount")->setValue(rows);
     }
     QString product() const { return QString::fromUtf8(kProduct); }
+    // The window's word on every list handed out since the last answer: how it ended.
+    void answer(ListOutcome::End end = ListOutcome::End::Done, const QString &reason = QString())
+    {
+        while (answered < sent.count()) {
+            ListOutcome outcome;
+            outcome.end = end;
+            outcome.reason = reason;
+            outcome.origin = &page;
+            ++answered;
+            page.listEnded(outcome);
+        }
+    }
     // The lists sent so far, in order.
     QList<QStringList> lists() const
     {
@@ -120,4 +132,5 @@ struct CalibrationPageRig
                             }};
     ScreenCalibration page;
     QSignalSpy sent{&page, &ScreenCalibration::Send};
+    int answered = 0;
 };

@@ -15,7 +15,6 @@ UpgradeRig::UpgradeRig()
     m_engine->setPrompter(&prompter);
     // Reply times of 3 s become 150 ms: enough on a loaded machine.
     m_engine->setTimeScale(0.05);
-    m_engine->setDetector(m_detector.get());
     m_detector->setEngine(m_engine.get());
     m_detector->setPrompter(&prompter);
     // Probes long enough to span the simulator's reboot in a few attempts.
