@@ -962,6 +962,32 @@ CRC error, sending failed!</translation>
         <source>提示</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>正在发送其他指令，请稍后再试！</source>
+        <translation>Other commands are being sent; please try again later!</translation>
+    </message>
+    <message>
+        <source>等待发送的指令已满（%1条），本次操作未发送！</source>
+        <translation>%1 lists are already waiting to be sent; this operation was not sent!</translation>
+    </message>
+    <message>
+        <source>将在当前指令发送完成后发送</source>
+        <translation>Will be sent when the commands being sent now are done</translation>
+    </message>
+    <message>
+        <source>指令%1</source>
+        <translation>Command %1</translation>
+    </message>
+    <message>
+        <source>前面的指令发送失败，未发送：%1</source>
+        <translation>Not sent, an earlier command failed: %1</translation>
+    </message>
+    <message>
+        <source>前面的指令发送失败，以下操作未执行：
+%1</source>
+        <translation>An earlier command failed; these operations did not run:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CommandViewPage</name>
@@ -2339,6 +2365,14 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <source>提示</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>正在发送其他指令，请稍后再试！</source>
+        <translation>Other commands are being sent; please try again later!</translation>
+    </message>
 </context>
 <context>
     <name>GrayMeasureChart</name>
@@ -2931,6 +2965,10 @@ The file must not exceed 4GB (the 32-bit file size of the upgrade start command)
         <source>显示屏%1</source>
         <translation>Screen %1</translation>
     </message>
+    <message>
+        <source>未保存到硬件：%1</source>
+        <translation>Not saved to the hardware: %1</translation>
+    </message>
 </context>
 <context>
     <name>MCUUpgradeDlg</name>
@@ -3413,6 +3451,14 @@ Set its full path in the setting %2.</translation>
         <source>发送完成，但板卡拒绝了%1条指令！</source>
         <translation>Sent, but the cards refused %1 commands!</translation>
     </message>
+    <message>
+        <source>将在当前指令发送完成后发送</source>
+        <translation>Will be sent when the commands being sent now are done</translation>
+    </message>
+    <message>
+        <source>未发送：%1</source>
+        <translation>Not sent: %1</translation>
+    </message>
 </context>
 <context>
     <name>ParamChoices</name>
@@ -3846,6 +3892,30 @@ Height: %5</translation>
     <message>
         <source>警告</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>正在写入模组配置。。。</source>
+        <translation>Writing the module configuration...</translation>
+    </message>
+    <message>
+        <source>模组配置已写入接收卡</source>
+        <translation>The module configuration is written to the receiving cards</translation>
+    </message>
+    <message>
+        <source>模组配置未写入：%1</source>
+        <translation>The module configuration was not written: %1</translation>
+    </message>
+    <message>
+        <source>颜色交换未发送：%1</source>
+        <translation>The colour exchange was not sent: %1</translation>
+    </message>
+    <message>
+        <source>正在发送位置矫正表（%1项）。。。</source>
+        <translation>Sending the position correction table (%1 entries)...</translation>
+    </message>
+    <message>
+        <source>位置矫正表未发送：%1</source>
+        <translation>The position correction table was not sent: %1</translation>
     </message>
 </context>
 <context>
@@ -4800,6 +4870,17 @@ Height: %5</translation>
     </message>
 </context>
 <context>
+    <name>SentLists</name>
+    <message>
+        <source>板卡拒绝了%1条指令</source>
+        <translation>the cards refused %1 commands</translation>
+    </message>
+    <message>
+        <source>发送失败</source>
+        <translation>sending failed</translation>
+    </message>
+</context>
+<context>
     <name>SerialLink</name>
     <message>
         <source>%1: permission denied (on Linux, add the user to the dialout group), or the port is held by another program</source>
@@ -5334,6 +5415,10 @@ Start the upgrade?</translation>
         <source>，</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>程序升级</source>
+        <translation>Program upgrade</translation>
+    </message>
 </context>
 <context>
     <name>VersionReader</name>
@@ -5672,6 +5757,10 @@ Start the upgrade?</translation>
     <message>
         <source>%1；未写入任何内容</source>
         <translation>%1; nothing written</translation>
+    </message>
+    <message>
+        <source>恢复整屏</source>
+        <translation>Restore wall</translation>
     </message>
 </context>
 <context>
