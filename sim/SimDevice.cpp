@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString kVersionRecord = QStringLiteral("0303");
@@ -177,6 +179,24 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
     else
         a.data = read(r, context);
     return a;
+}
+
+QList<SimDevice::StoredWrite> SimDevice::storedWrites() const
+{
+    QList<QByteArray> keys = m_memory.keys();
+    std::sort(keys.begin(), keys.end());
+    QList<StoredWrite> out;
+    out.reserve(keys.size());
+    for (const QByteArray &k : keys) {
+        StoredWrite w;
+        w.output = quint8(k.at(0));
+        w.receiver = k.mid(1, 3);
+        w.code = QString::fromLatin1(k.mid(4, 2).toHex());
+        w.address = k.mid(6, 4);
+        w.data = m_memory.value(k);
+        out << w;
+    }
+    return out;
 }
 
 QByteArray SimDevice::firmware(FirmwareReceiver::Kind kind, FirmwareReceiver::Card card) const

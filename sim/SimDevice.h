@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -59,6 +60,19 @@ public:
     const ModulePanel &panel() const { return m_panel; }
     // The pictures kept in the sending card's slots.
     const StoredImageState &storedImages() const { return m_storedImages; }
+
+    // One value of the register memory as it was last written there.
+    struct StoredWrite
+    {
+        quint8 output = 0;    // byte 7
+        QByteArray receiver;  // 3 bytes
+        QString code;
+        QByteArray address;   // 4 bytes, as sent
+        QByteArray data;
+    };
+    // The whole register memory, ordered by its keys (output, receiver, code, address), so a
+    // dump of it comes out the same every time.
+    QList<StoredWrite> storedWrites() const;
 
 private:
     static QByteArray key(const SimRequest &request, bool allReceivers = false);
