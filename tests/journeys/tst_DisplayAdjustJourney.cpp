@@ -32,6 +32,7 @@ void tst_DisplayAdjustJourney::initTestCase()
         QSKIP("KRMSIM or KRMCTL is not set (ctest sets them)");
     Journey &j = m_journey;
     QVERIFY2(j.start(), qPrintable(j.errorString()));
+    QVERIFY2(j.startTexts().isEmpty(), qPrintable(j.startTexts().join('\n')));
     QVERIFY2(j.openPage(MainWindow::Page::DisplayAdjust), qPrintable(j.errorString()));
     // The channel sliders are on the page's advanced side.
     QSlider *red = j.find<QSlider>("Slider_CusCCTRB");

@@ -71,6 +71,7 @@ void tst_GammaJourney::initTestCase()
         QSKIP("KRMSIM or KRMCTL is not set (ctest sets them)");
     Journey &j = m_journey;
     QVERIFY2(j.start(), qPrintable(j.errorString()));
+    QVERIFY2(j.startTexts().isEmpty(), qPrintable(j.startTexts().join('\n')));
     QVERIFY2(j.openPage(MainWindow::Page::DisplayAdjust), qPrintable(j.errorString()));
     QVERIFY2(j.click("CusGamTableButton"), qPrintable(j.errorString()));
     m_page = j.window()->gammaAdjust();

@@ -28,6 +28,7 @@ void tst_ModuleJourney::initTestCase()
     if (!KrmsimProcess::programsKnown())
         QSKIP("KRMSIM or KRMCTL is not set (ctest sets them)");
     QVERIFY2(m_journey.start(), qPrintable(m_journey.errorString()));
+    QVERIFY2(m_journey.startTexts().isEmpty(), qPrintable(m_journey.startTexts().join('\n')));
 }
 
 void tst_ModuleJourney::modulePageWritesLayoutAndDriverBytes()

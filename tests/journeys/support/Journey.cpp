@@ -82,6 +82,11 @@ bool Journey::start(const Options &options)
     m_programDir = std::make_unique<QTemporaryDir>();
     if (!m_dir->isValid() || !m_programDir->isValid())
         return fail(QStringLiteral("no temporary folder"));
+    // The files shipped beside the program, as an installed one has them (the build puts them
+    // beside the tests).
+    for (const char *name : {"ServerCfg.ini", "ProductCfg.ini"})
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(name)),
+                    QDir(m_programDir->path()).filePath(QLatin1String(name)));
     AppPaths::setProgramDirOverride(m_programDir->path());
 
     m_sim = std::make_unique<KrmsimProcess>(m_dir->path());
