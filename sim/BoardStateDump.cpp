@@ -257,7 +257,9 @@ QJsonObject board(const SimDevice &device, const RegisterDefaults::Context &cont
     for (const SimDevice::StoredWrite &w : device.storedWrites()) {
         if (w.output != 0)
             continue; // the BNC cutting tables, apart by output port
-        if (w.receiver == allCards || w.receiver == sendingCard)
+        // Screen-connection values name no card by their receiver bytes.
+        const bool screen = SimDevice::isScreenConnectCode(w.code) && w.receiver == SimDevice::screenReceiver();
+        if (w.receiver == allCards || w.receiver == sendingCard || screen)
             all.take(w, true);
         else
             oneCard[QString::fromLatin1(w.receiver.toHex())].take(w, false);

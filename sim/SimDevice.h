@@ -42,6 +42,11 @@ public:
 
     Answer handle(const SimRequest &request, const RegisterDefaults::Context &context);
 
+    // Screen-connection codes: their frames carry the receiver bytes 01 00 00 whatever card they
+    // are for (the board byte picks the HDMI card, byte 7 the BNC port).
+    static bool isScreenConnectCode(const QString &code);
+    static QByteArray screenReceiver();
+
     int number() const { return m_number; }
     const BoardIdentity &identity() const { return m_identity; }
     int receivers() const { return m_receivers; }

@@ -132,6 +132,9 @@ void tst_SimStateDump::shows_data()
     QTest::newRow("other card: the standard screen") << layout << 1 << "hdmi/height" << QJsonValue(128);
     QTest::newRow("screen columns") << layout << 1 << "hdmi/screen/columns" << QJsonValue(3);
     QTest::newRow("standard screen start X of card 2") << QStringList{} << 2 << "hdmi/startX" << QJsonValue(128);
+    const QStringList screenType{write("0001", "010000", "00000000", "02")};
+    QTest::newRow("other screen values: raw") << screenType << 1 << "cardRegisters/raw/0001/00" << QJsonValue("02");
+    QTest::newRow("screen values name no card") << screenType << 1 << "cardRegisters/cards/010000" << absent;
 }
 
 void tst_SimStateDump::shows()
