@@ -102,7 +102,16 @@ QJsonObject ModulePanel::toJson() const
     QJsonArray lit;
     for (const QPoint &p : litPoints())
         lit.append(QJsonArray{p.x(), p.y()});
+    const auto list = [](const QVector<quint16> &entries) {
+        QJsonArray a;
+        for (quint16 e : entries)
+            a.append(int(e));
+        return a;
+    };
+    const QJsonObject tables{{QStringLiteral("2000"), list(m_rows)},
+                             {QStringLiteral("2100"), list(m_columns)},
+                             {QStringLiteral("1000"), list(m_chips)}};
     return {{QStringLiteral("width"), width()}, {QStringLiteral("height"), height()},
             {QStringLiteral("colour"), stateColour()}, {QStringLiteral("lit"), lit},
-            {QStringLiteral("tablesInOrder"), tablesLightInOrder()}};
+            {QStringLiteral("tablesInOrder"), tablesLightInOrder()}, {QStringLiteral("tables"), tables}};
 }

@@ -53,7 +53,13 @@ public:
     // True when the tables are complete and every point, in raster order, lights itself.
     bool tablesLightInOrder() const;
 
-    // {"width": 16, "height": 8, "colour": 4, "lit": [[15, 7]], "tablesInOrder": false}
+    // The row, column and chip tables as last written ("2000", "2100", "1000" at 0).
+    QVector<quint16> rowTable() const { return m_rows; }
+    QVector<quint16> columnTable() const { return m_columns; }
+    QVector<quint16> chipTable() const { return m_chips; }
+
+    // {"width": 16, "height": 8, "colour": 4, "lit": [[15, 7]], "tablesInOrder": false,
+    //  "tables": {"2000": [..], "2100": [..], "1000": [..]}}
     QJsonObject toJson() const;
 
 private:

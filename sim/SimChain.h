@@ -62,9 +62,10 @@ public:
     bool isResetting(int number, qint64 nowMs) const;
 
     static QByteArray buildReply(const SimRequest &request, quint8 status, const QByteArray &data);
+    // What board `number` answers for a never-written register depends on (its place, its cabinet).
+    RegisterDefaults::Context context(int number) const;
 
 private:
-    RegisterDefaults::Context context(int number) const;
 
     Config m_config;
     std::vector<std::unique_ptr<SimDevice>> m_boards;

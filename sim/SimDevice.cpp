@@ -5,28 +5,14 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString kVersionRecord = QStringLiteral("0303");
 const QString kFlashLoad = QStringLiteral("4002");
 // A card located for a flash load is named by output port and number; a board has four outputs.
 constexpr int kOutputs = 4;
-
-// Screen-connection frames address the receiving cards with 01 00 00 whatever their number:
-// the board byte picks the card (HDMI) or the output byte the port (BNC tables).
-bool isScreenConnectCode(const QString &code)
-{
-    static const QStringList kCodes = {
-        QStringLiteral("0001"), QStringLiteral("0101"), QStringLiteral("0201"), QStringLiteral("0401"),
-        QStringLiteral("0501"), QStringLiteral("0601"), QStringLiteral("0701"), QStringLiteral("0a01"),
-        QStringLiteral("1701"), QStringLiteral("1801"), QStringLiteral("2201"), QStringLiteral("2301"),
-        QStringLiteral("2401"), QStringLiteral("2701"), QStringLiteral("2801"), QStringLiteral("3201"),
-        QStringLiteral("3301"), QStringLiteral("3801"), QStringLiteral("3901"), QStringLiteral("1d01"),
-        QStringLiteral("1e01"), QStringLiteral("1f01"), QStringLiteral("2001")};
-    return kCodes.contains(code);
-}
-
-const QByteArray kScreenReceiver = QByteArray::fromHex("010000");
 
 int imageSlot(FirmwareReceiver::Kind kind, FirmwareReceiver::Card card)
 {
@@ -47,6 +33,23 @@ bool addressesOneCard(const SimRequest &r)
 }
 
 } // namespace
+
+bool SimDevice::isScreenConnectCode(const QString &code)
+{
+    static const QStringList kCodes = {
+        QStringLiteral("0001"), QStringLiteral("0101"), QStringLiteral("0201"), QStringLiteral("0401"),
+        QStringLiteral("0501"), QStringLiteral("0601"), QStringLiteral("0701"), QStringLiteral("0a01"),
+        QStringLiteral("1701"), QStringLiteral("1801"), QStringLiteral("2201"), QStringLiteral("2301"),
+        QStringLiteral("2401"), QStringLiteral("2701"), QStringLiteral("2801"), QStringLiteral("3201"),
+        QStringLiteral("3301"), QStringLiteral("3801"), QStringLiteral("3901"), QStringLiteral("1d01"),
+        QStringLiteral("1e01"), QStringLiteral("1f01"), QStringLiteral("2001")};
+    return kCodes.contains(code);
+}
+
+QByteArray SimDevice::screenReceiver()
+{
+    return QByteArray::fromHex("010000");
+}
 
 SimDevice::SimDevice(int number, const BoardIdentity &identity, int receivers)
     : m_number(number), m_identity(identity), m_receivers(receivers)
@@ -121,7 +124,7 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
     const bool sendingCardUpgrade = upgrade && r.reserved1 == 0;
     if (!r.toBoardItself() && !sendingCardUpgrade) {
         const quint32 receiver = (uchar(r.receiver.at(0)) << 16) | (uchar(r.receiver.at(1)) << 8) | uchar(r.receiver.at(2));
-        const bool screenFrame = isScreenConnectCode(r.code) && r.receiver == kScreenReceiver;
+        const bool screenFrame = isScreenConnectCode(r.code) && r.receiver == screenReceiver();
         bool noCard = r.toAllReceivers() || screenFrame ? m_receivers == 0 : receiver > quint32(m_receivers);
         // Output port, then the card's number low byte first: a flash load always, any other
         // frame whose first receiver byte names a port (one card on its own). A plain card
@@ -177,6 +180,24 @@ SimDevice::Answer SimDevice::handle(const SimRequest &r, const RegisterDefaults:
     else
         a.data = read(r, context);
     return a;
+}
+
+QList<SimDevice::StoredWrite> SimDevice::storedWrites() const
+{
+    QList<QByteArray> keys = m_memory.keys();
+    std::sort(keys.begin(), keys.end());
+    QList<StoredWrite> out;
+    out.reserve(keys.size());
+    for (const QByteArray &k : keys) {
+        StoredWrite w;
+        w.output = quint8(k.at(0));
+        w.receiver = k.mid(1, 3);
+        w.code = QString::fromLatin1(k.mid(4, 2).toHex());
+        w.address = k.mid(6, 4);
+        w.data = m_memory.value(k);
+        out << w;
+    }
+    return out;
 }
 
 QByteArray SimDevice::firmware(FirmwareReceiver::Kind kind, FirmwareReceiver::Card card) const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -41,6 +42,11 @@ public:
 
     Answer handle(const SimRequest &request, const RegisterDefaults::Context &context);
 
+    // Screen-connection codes: their frames carry the receiver bytes 01 00 00 whatever card they
+    // are for (the board byte picks the HDMI card, byte 7 the BNC port).
+    static bool isScreenConnectCode(const QString &code);
+    static QByteArray screenReceiver();
+
     int number() const { return m_number; }
     const BoardIdentity &identity() const { return m_identity; }
     int receivers() const { return m_receivers; }
@@ -59,6 +65,19 @@ public:
     const ModulePanel &panel() const { return m_panel; }
     // The pictures kept in the sending card's slots.
     const StoredImageState &storedImages() const { return m_storedImages; }
+
+    // One value of the register memory as it was last written there.
+    struct StoredWrite
+    {
+        quint8 output = 0;    // byte 7
+        QByteArray receiver;  // 3 bytes
+        QString code;
+        QByteArray address;   // 4 bytes, as sent
+        QByteArray data;
+    };
+    // The whole register memory, ordered by its keys (output, receiver, code, address), so a
+    // dump of it comes out the same every time.
+    QList<StoredWrite> storedWrites() const;
 
 private:
     static QByteArray key(const SimRequest &request, bool allReceivers = false);

@@ -1,18 +1,14 @@
 #include "SimSession.h"
 
 #include "BackupWall.h"
+#include "BoardStateDump.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSaveFile>
 #include <QTextStream>
 
-#include "AdjustState.h"
 #include "BytePacer.h"
-#include "CorrectionState.h"
-#include "PositionSeamState.h"
 #include "PtyTransport.h"
 #include "SimMeterRunner.h"
 #include "SimRequest.h"
@@ -156,13 +152,10 @@ void SimSession::onFrame(const QByteArray &frame)
     const qint64 now = m_clock.elapsed();
     const SimResponder::Outcome out = m_responder.respond(frame, now);
     if (!m_options.stateFile.isEmpty()) {
-        // Look at the code first: the coefficient blocks are large and never change the dump.
+        // Look at the code first: the bulk data frames are many and large.
         const QString code = FrameCodec::bytesToText(frame.mid(3, 2));
         SimRequest request;
-        if ((AdjustState::isAdjustCode(code) || CorrectionState::isSummaryCode(code)
-             || PositionSeamState::isSummaryCode(code) || ModulePanel::isPanelCode(code)
-             || code == QLatin1String("4302"))
-            && SimRequest::parse(frame, &request) && request.isWrite())
+        if (BoardStateDump::rewriteAfterWrite(code) && SimRequest::parse(frame, &request) && request.isWrite())
             dumpState(false);
     }
     for (const SimChain::CompletedImage &image : out.images)
@@ -192,20 +185,7 @@ void SimSession::sendDue()
 
 QByteArray SimSession::stateJson()
 {
-    QJsonArray boards;
-    SimChain &chain = m_responder.chain();
-    for (int b = 1; b <= chain.boardCount(); ++b) {
-        QJsonObject o = chain.board(b).adjustState().toJson();
-        o.insert(QStringLiteral("board"), b);
-        o.insert(QStringLiteral("correction"), chain.board(b).correction().toJson());
-        const QJsonObject positionSeam = chain.board(b).positionSeam().toJson();
-        for (auto it = positionSeam.begin(); it != positionSeam.end(); ++it)
-            o.insert(it.key(), it.value());
-        o.insert(QStringLiteral("module"), chain.board(b).panel().toJson());
-        o.insert(QStringLiteral("storedImages"), chain.board(b).storedImages().toJson());
-        boards.append(o);
-    }
-    return QJsonDocument(QJsonObject{{QStringLiteral("boards"), boards}}).toJson(QJsonDocument::Indented);
+    return BoardStateDump::chain(m_responder.chain());
 }
 
 void SimSession::dumpState(bool toStdout)

@@ -26,8 +26,8 @@ public:
     ~SimSession() override;
 
     bool start(QString *error);
-    // The display adjustment and correction data of every board as JSON, to the --state-file (when given) and,
-    // with toStdout, to standard output.
+    // What every board holds as JSON (BoardStateDump), to the --state-file (when given) and, with
+    // toStdout, to standard output.
     void dumpState(bool toStdout);
     QByteArray stateJson();
 
