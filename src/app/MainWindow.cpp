@@ -143,6 +143,11 @@ void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
     m_screenConnect->setDialogs(m_dialogs.get());
     m_screenCalibration->setDialogs(m_dialogs.get());
     m_seamAdjust->setDialogs(m_dialogs.get());
+    // Every page that was given the old boxes gets the new ones: the old ones are gone.
+    if (auto *packages = qobject_cast<DataPackageManage *>(m_pages.value(Page::DataPackage)))
+        packages->setDialogs(m_dialogs.get());
+    if (auto *images = qobject_cast<StoredImagePage *>(m_pages.value(Page::StoredImage)))
+        images->setDialogs(m_dialogs.get());
 }
 
 void MainWindow::setLauncher(std::unique_ptr<ProgramLauncher> launcher)

@@ -84,6 +84,8 @@ public:
 
     Page currentPage() const;
     QWidget *page(Page p) const { return m_pages.value(p); }
+    // The page's name as the menu shows it (also what names its lists when they do not run).
+    QString pageTitle(Page p) const;
     QString titleText() const;
     MenuBar *menuBar() const { return m_menuBar; }
     StatusBarDialog *statusBarDialog() const { return m_statusBar; }
@@ -228,7 +230,6 @@ private:
     void addPage(Page p, QWidget *w);
     // Shows the page and names it in the title: the given text, or the page's own name.
     void showPage(Page p, const QString &title = QString());
-    QString pageTitle(Page p) const;
     void rebuildScreenConnectChildren();
     void resetScrollAndGeometry();
     void startProgram(int program); // an ExternalPrograms::Program

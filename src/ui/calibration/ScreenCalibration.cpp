@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "GrayCorrectionDialog.h"
+#include "PosCalDialog.h"
 #include "calibration/CorrectionFrames.h"
 #include "common/Dialogs.h"
 #include "maker/ModuleExchangeDialog.h"
@@ -60,6 +61,8 @@ void ScreenCalibration::setDialogs(Dialogs *dialogs)
     m_dialogs = dialogs;
     if (m_grayDialog)
         m_grayDialog->setDialogs(dialogs);
+    if (m_posCalDialog)
+        m_posCalDialog->setDialogs(dialogs);
 }
 
 void ScreenCalibration::setMeterPorts(const QStringList &names)
