@@ -256,8 +256,10 @@ void ScreenCalibration::SlotTransferProgress(int sent, int total)
 
 void ScreenCalibration::listEnded(const ListOutcome &outcome)
 {
-    // The bar showed this list's progress (the window shows it only for the page's own lists).
-    SlotTransferEnded();
+    // The bar showed this list's progress (the window shows it only for the page's own lists);
+    // a list that never started, such as a second upload refused, leaves a running one's bar.
+    if (outcome.started())
+        SlotTransferEnded();
     m_sent.ended(outcome);
 }
 
