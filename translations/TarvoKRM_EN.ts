@@ -3428,10 +3428,6 @@ Set its full path in the setting %2.</translation>
 <context>
     <name>PageOutcomeLine</name>
     <message>
-        <source>正在发送其他指令，请稍后再试！</source>
-        <translation>Other commands are being sent; please try again later!</translation>
-    </message>
-    <message>
         <source>正在发送。。。</source>
         <translation>Sending...</translation>
     </message>

@@ -13,11 +13,6 @@ PageOutcomeLine::PageOutcomeLine(QStackedWidget *pages, QWidget *parent) : QLabe
     connect(m_pages, &QStackedWidget::currentChanged, this, [this] { setTextOf(nullptr, QString()); });
 }
 
-QString PageOutcomeLine::busyText()
-{
-    return tr("正在发送其他指令，请稍后再试！");
-}
-
 QString PageOutcomeLine::queuedText()
 {
     return tr("将在当前指令发送完成后发送");

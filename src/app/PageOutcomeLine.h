@@ -24,7 +24,6 @@ public:
     void setEngine(CommandEngine *engine);
     QString textOf(QWidget *page) const { return m_texts.value(page); }
 
-    static QString busyText();
     static QString queuedText();
     static QString sendingText();
     static QString doneText();

@@ -37,19 +37,14 @@ void tst_FailedLineJourney::listsBehindAFailedOneAreNotSent()
 {
     Journey &j = m_journey;
     // Writes to one board wait for its answer (to all boards they would go unanswered).
-    auto *boards = j.find<QComboBox>("CmbDesAddr");
-    QVERIFY(boards && boards->count() > 1);
-    boards->setCurrentIndex(boards->findData(1));
+    QVERIFY2(j.chooseBoard(1), qPrintable(j.errorString()));
 
     // Both pages ready before the first list goes out.
     auto *calibration = qobject_cast<ScreenCalibration *>(j.openPage(MainWindow::Page::Calibration));
     QVERIFY2(calibration, qPrintable(j.errorString()));
     calibration->setFileChooser(j.fileChooser());
-    QFile table(j.path("table.dat"));
-    QVERIFY(table.open(QIODevice::WriteOnly));
-    table.write("[PosCal]\nDepth=3\nPosCalList=1, 256, 65535\n");
-    table.close();
-    j.dialogs().openFile = table.fileName();
+    j.dialogs().openFile = j.writeFile("table.dat", "[PosCal]\nDepth=3\nPosCalList=1, 256, 65535\n");
+    QVERIFY(!j.dialogs().openFile.isEmpty());
     QVERIFY2(j.click("BtnPosCal"), qPrintable(j.errorString()));
     auto *dialog = calibration->findChild<PosCalDialog *>();
     QVERIFY(dialog && dialog->isVisible());

@@ -35,9 +35,7 @@ void tst_UploadLineJourney::positionTableWaitsForTheUpload()
 {
     Journey &j = m_journey;
     // Correction data go to one board: the user picks board 1 in the status strip.
-    auto *boards = j.find<QComboBox>("CmbDesAddr");
-    QVERIFY(boards && boards->count() > 1);
-    boards->setCurrentIndex(boards->findData(1));
+    QVERIFY2(j.chooseBoard(1), qPrintable(j.errorString()));
 
     auto *page = qobject_cast<ScreenCalibration *>(j.openPage(MainWindow::Page::Calibration));
     QVERIFY2(page, qPrintable(j.errorString()));
@@ -45,11 +43,9 @@ void tst_UploadLineJourney::positionTableWaitsForTheUpload()
     QByteArray rows;
     for (int r = 0; r < 512; ++r)
         rows += QByteArray(18, char(r % 251)).toHex() + '\n';
-    QFile coefficients(j.path("coefficients.txt"));
-    QVERIFY(coefficients.open(QIODevice::WriteOnly) && coefficients.write(rows) == rows.size());
-    coefficients.close();
     QFile::remove(CoefficientFile::sentLogPath());
-    j.dialogs().openFile = coefficients.fileName();
+    j.dialogs().openFile = j.writeFile("coefficients.txt", rows);
+    QVERIFY(!j.dialogs().openFile.isEmpty());
     QVERIFY2(j.type("lineEdit_BoxType", "P3.9") && j.type("lineEdit_BoxDescription", "journey")
                  && j.setValue("spinBox_PixelColumnAmount", 100) && j.setValue("spinBox_PixelRowAmount", 512)
                  && j.click("Btn_Browse") && j.click("Btn_Upload"),
@@ -58,11 +54,8 @@ void tst_UploadLineJourney::positionTableWaitsForTheUpload()
     QVERIFY2(engine->isBusy(), "the upload did not start");
 
     // The position table, handed in while the upload runs.
-    QFile table(j.path("table.dat"));
-    QVERIFY(table.open(QIODevice::WriteOnly));
-    table.write("[PosCal]\nDepth=3\nPosCalList=1, 256, 65535\n");
-    table.close();
-    j.dialogs().openFile = table.fileName();
+    j.dialogs().openFile = j.writeFile("table.dat", "[PosCal]\nDepth=3\nPosCalList=1, 256, 65535\n");
+    QVERIFY(!j.dialogs().openFile.isEmpty());
     QVERIFY2(j.click("BtnPosCal"), qPrintable(j.errorString()));
     auto *dialog = page->findChild<PosCalDialog *>();
     QVERIFY(dialog && dialog->isVisible());

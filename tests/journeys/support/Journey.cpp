@@ -29,6 +29,24 @@ QString Journey::path(const QString &name) const
     return m_dir ? m_dir->filePath(name) : QString();
 }
 
+QString Journey::writeFile(const QString &name, const QByteArray &content) const
+{
+    QFile f(path(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        return QString();
+    return f.fileName();
+}
+
+bool Journey::chooseBoard(int board)
+{
+    auto *boards = find<QComboBox>(QStringLiteral("CmbDesAddr"));
+    const int at = boards ? boards->findData(board) : -1;
+    if (at < 0)
+        return fail(QStringLiteral("board %1 is not offered in the status strip").arg(board));
+    boards->setCurrentIndex(at);
+    return true;
+}
+
 bool Journey::start()
 {
     return start(Options());

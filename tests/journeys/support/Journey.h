@@ -61,6 +61,10 @@ public:
     // A file chooser answering with dialogs().openFile and saveFile, for pages that take one.
     CardFileChooser fileChooser() const;
     QString path(const QString &name) const;
+    // Writes a file into the journey's folder and returns its path; empty when it cannot.
+    QString writeFile(const QString &name, const QByteArray &content) const;
+    // The board the status strip addresses frames to, picked as a user would.
+    bool chooseBoard(int board);
 
     // The page as the menu opens it; null (with a warning) when the menu did not show it.
     QWidget *openPage(MainWindow::Page page);
